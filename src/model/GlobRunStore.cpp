@@ -15,6 +15,19 @@ bool GlobRunStore::AddGlobs(std::span<const CGlob> globs)
     return m_guard.Run([&] { m_globs.insert(m_globs.end(), globs.begin(), globs.end()); });
 }
 
+bool GlobRunStore::CopyInto(GlobRunStore& target) const
+{
+    if (&target == this)
+        return true;
+    return m_guard.Run([&] {
+        std::vector<CGlob> globs(m_globs);
+        std::vector<CColorChange> changes(m_changes);
+        target.m_globs.swap(globs);
+        target.m_changes.swap(changes);
+        target.origin = origin;
+    });
+}
+
 void GlobRunStore::Clear()
 {
     // Give the memory back: a big clip or pattern should not stay allocated.

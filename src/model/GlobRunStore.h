@@ -22,6 +22,9 @@ public:
     bool AddColorChange(int globIndex, int hue, int saturation, int value);
     // All of the globs or, after "Out of Memory", none of them.
     bool AddGlobs(std::span<const CGlob> globs);
+    // Makes target an exact copy of this run, or leaves it as it was after "Out of Memory"
+    // (reported through this store's sink).
+    bool CopyInto(GlobRunStore& target) const;
     void Clear();
 
     const std::vector<CGlob>& Globs() const { return m_globs; }

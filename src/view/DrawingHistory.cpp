@@ -267,23 +267,27 @@ void DrawingHistory::ReleaseSlider(int p)
     m_s.Invalidate();
 }
 
+// A section button that finds nowhere to go changes nothing, the undo included.
 void DrawingHistory::PreviousSection()
 {
-    ForgetDrawingUndo();
     const Sections& sec = m_s.doc.Records().CurrentSections();
+    const int position = m_s.canvas.HistoryPosition();
     int target = sec.base;
     for (int i = 0; i < sec.count; ++i)
-        if (sec.boundaries[size_t(i)] < m_s.canvas.HistoryPosition())
+        if (sec.boundaries[size_t(i)] < position)
             target = sec.boundaries[size_t(i)];
+    if (target == position)
+        return;
+    ForgetDrawingUndo();
     ReleaseSlider(target);
 }
 
 void DrawingHistory::NextSection()
 {
-    ForgetDrawingUndo();
     const Sections& sec = m_s.doc.Records().CurrentSections();
     for (int i = 0; i < sec.count; ++i) {
         if (sec.boundaries[size_t(i)] > m_s.canvas.HistoryPosition()) {
+            ForgetDrawingUndo();
             ReleaseSlider(sec.boundaries[size_t(i)]);
             return;
         }

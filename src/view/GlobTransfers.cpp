@@ -22,33 +22,37 @@ GlobTransfers::GlobTransfers(DrawingState& state, DrawingHistory& history, Strok
 
 bool GlobTransfers::CanTake() const { return m_s.canvas.HistoryPosition() > 0; }
 
-void GlobTransfers::ForgetClipUndo(CDaubrixDoc& doc)
-{
-    if (doc.UndoState() == UndoCut || doc.UndoState() == RedoPaste)
-        doc.SetUndoState(UndoNothing);
-}
-
-void GlobTransfers::Copy(GlobRunStore& clip, RunRange range)
+bool GlobTransfers::HasRun(RunRange range) const
 {
     const int p = m_s.canvas.HistoryPosition();
-    FillRunStore(clip, m_s.doc.Records(), RunStart(m_s.doc.Records(), p, range), p, m_s.centre);
+    return p > RunStart(m_s.doc.Records(), p, range);
 }
 
-void GlobTransfers::DefinePattern(GlobRunStore& pattern, RunRange range)
+bool GlobTransfers::Copy(GlobRunStore& clip, RunRange range)
 {
-    Copy(pattern, range);
+    if (!HasRun(range))
+        return false;
+    const int p = m_s.canvas.HistoryPosition();
+    return FillRunStore(clip, m_s.doc.Records(), RunStart(m_s.doc.Records(), p, range), p, m_s.centre);
 }
 
-void GlobTransfers::Cut(GlobRunStore& clip, RunRange range)
+bool GlobTransfers::DefinePattern(GlobRunStore& pattern, RunRange range)
 {
+    return Copy(pattern, range);
+}
+
+bool GlobTransfers::Cut(GlobRunStore& clip, RunRange range)
+{
+    if (!HasRun(range))
+        return false;
     const int p = m_s.canvas.HistoryPosition();
     const int s = RunStart(m_s.doc.Records(), p, range);
-    // Globs the clipboard could not take are not taken out of the drawing either.
-    if (p <= s || !FillRunStore(clip, m_s.doc.Records(), s, p, m_s.centre))
-        return;
-    m_clip = &clip;
+    // Globs the clipboard or the undo could not take are not taken out of the drawing either.
+    if (!FillRunStore(clip, m_s.doc.Records(), s, p, m_s.centre) || !clip.CopyInto(m_run))
+        return false;
     m_cutRange = range;
     RemoveCutGlobs(s);
+    return true;
 }
 
 void GlobTransfers::SaveForUndo(int undoState)
@@ -85,17 +89,17 @@ void GlobTransfers::RemoveCutGlobs(int s)
     m_s.Invalidate();
 }
 
-void GlobTransfers::Paste(const GlobRunStore& clip, RunColors colors)
+bool GlobTransfers::Paste(const GlobRunStore& clip, RunColors colors)
 {
-    if (clip.IsEmpty())
-        return;
+    if (clip.IsEmpty() || !clip.CopyInto(m_run))
+        return false;
     if (m_s.pendingClear)
         m_history.FinishPendingClear();
     m_s.canvas.CopyToUndoImage();
-    m_clip = &clip;
     m_pasteColors = colors;
     m_pasteColorsWindow = ColorsWindowColor();
     PasteClipGlobs();
+    return true;
 }
 
 void GlobTransfers::PasteClipGlobs()
@@ -103,14 +107,14 @@ void GlobTransfers::PasteClipGlobs()
     DrawingCanvas& canvas = m_s.canvas;
     GlobStore& records = m_s.doc.Records();
     const int p = canvas.HistoryPosition();
-    const QPoint offset = m_s.centre - m_clip->origin;
+    const QPoint offset = m_s.centre - m_run.origin;
     m_pastePosition = p;
     SaveForUndo(UndoPaste);
     const HsvColor colorAtP = p == 0 ? m_pasteColorsWindow : ColorInEffect(records, p, m_pasteColorsWindow);
     if (m_pasteColors == RunColors::UseNew && m_s.tools.autoChange.AnyOn())
         m_pasteCount = PlaceDrifting(p, offset, colorAtP);
     else
-        m_pasteCount = InsertRun(records, p, *m_clip, offset, m_pasteColors, colorAtP);
+        m_pasteCount = InsertRun(records, p, m_run, offset, m_pasteColors, colorAtP);
     AddPastedSection(p, m_pasteCount);
     canvas.SetHistoryPosition(p + m_pasteCount);
     m_history.RefreshHistorySlider();
@@ -140,14 +144,14 @@ int GlobTransfers::PlaceDrifting(int p, QPoint offset, HsvColor colorAtP)
 {
     GlobStore& records = m_s.doc.Records();
     ShapeTable& shapes = m_s.tools.shapes;
-    const int n = m_clip->GlobCount();
+    const int n = m_run.GlobCount();
     const bool atEnd = p == records.GlobCount();
     if (!atEnd)
         KeepColorAfter(records, p, n, colorAtP);
     const int shapeBefore = shapes.CurrentIndex();
     int laid = 0;
     int lastShape = -1;
-    for (const CGlob& g : m_clip->Globs()) {
+    for (const CGlob& g : m_run.Globs()) {
         if (g.shape >= shapes.Count())
             continue;
         shapes.SetCurrentIndex(g.shape);
@@ -207,7 +211,7 @@ void GlobTransfers::UndoCutStep()
     DrawingCanvas& canvas = m_s.canvas;
     RestoreForUndo();
     // The cut globs come back as they were cut: their colours are in the restored records.
-    m_s.doc.Records().InsertGlobs(m_cutStart, *m_clip, m_s.centre - m_clip->origin, ColorMode::WithoutColor);
+    m_s.doc.Records().InsertGlobs(m_cutStart, m_run, m_s.centre - m_run.origin, ColorMode::WithoutColor);
     ShowBoundaryTicks();
     canvas.SetHistoryPosition(m_redoTarget);
     if (m_cutMovedUndoBase) {

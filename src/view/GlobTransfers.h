@@ -12,7 +12,8 @@ struct DrawingState;
 
 // Cut, Copy, Paste and Define Pattern in one drawing window, at its history position, with
 // the undo and redo of Cut and Paste. What the last Cut or Paste needs for its undo is kept
-// here, per window, so a paste elsewhere cannot confuse it.
+// here, per window, globs included: a later Copy or Cut anywhere replaces the clipboard, never
+// what this window's Undo brings back.
 class GlobTransfers
 {
 public:
@@ -20,14 +21,13 @@ public:
 
     // Cut, Copy and Define Pattern need a glob before the history position.
     bool CanTake() const;
-    void Copy(GlobRunStore& clip, RunRange range);
-    void Cut(GlobRunStore& clip, RunRange range);
-    void Paste(const GlobRunStore& clip, RunColors colors);
-    void DefinePattern(GlobRunStore& pattern, RunRange range);
-
-    // The clip store is about to be replaced: an undo of a cut or a redo of a paste in this
-    // drawing would need the old one, so they are no longer offered.
-    static void ForgetClipUndo(CDaubrixDoc& doc);
+    // Whether the range at the history position holds a glob; an empty one is left alone.
+    bool HasRun(RunRange range) const;
+    // Each is true when it changed the store or the drawing; false leaves both as they were.
+    bool Copy(GlobRunStore& clip, RunRange range);
+    bool Cut(GlobRunStore& clip, RunRange range);
+    bool Paste(const GlobRunStore& clip, RunColors colors);
+    bool DefinePattern(GlobRunStore& pattern, RunRange range);
 
 private:
     void RemoveCutGlobs(int s);
@@ -46,7 +46,7 @@ private:
     DrawingState& m_s;
     DrawingHistory& m_history;
     StrokeEngine& m_strokes;
-    const GlobRunStore* m_clip = nullptr; // the store the last Cut or Paste used
+    GlobRunStore m_run; // the globs the last Cut took out or the last Paste laid
     int m_redoTarget = 0;
     SavedSliderState m_saved;
 

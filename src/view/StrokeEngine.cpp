@@ -78,8 +78,13 @@ void StrokeEngine::RecordPressColors()
     const HsvColor current = shapes.Current().Color();
     if (doc.Records().GlobCount() > 0 && doc.Records().GetGlob(doc.Records().GlobCount() - 1).shape != shapes.CurrentIndex())
         doc.Records().SetColorChange(-1, current);
+    // A record at the position itself (a cut or paste leaves one at the end) colours the next
+    // glob, so it is the one to compare with.
     const int position = m_s.canvas.HistoryPosition();
-    if (position != 0 && ColorAt(doc, doc.Records().ColorChangeInEffect(position)) != current)
+    int found = 0;
+    const int inEffect = doc.Records().FindColorChange(position, found) ? position
+                                                                         : doc.Records().ColorChangeInEffect(position);
+    if (position != 0 && ColorAt(doc, inEffect) != current)
         doc.Records().SetColorChange(-1, current);
 }
 

@@ -24,7 +24,7 @@ class RealProgramTransferTest : public RealProgramTest
 {
 protected:
     // A command's one-question dialog: keys to pick the answer, then Return for OK.
-    void Answer(const QString& title, const QStringList& keys)
+    void Answer(const QString& title, const QStringList& keys, bool waitForButtons = true)
     {
         const QString dialog = WaitForWindow(QLatin1Char('^') + title + QLatin1Char('$'));
         ASSERT_FALSE(dialog.isEmpty()) << "no " << qPrintable(title) << " dialog: "
@@ -33,8 +33,9 @@ protected:
         Key(QStringList(keys) << QStringLiteral("Return"));
         ASSERT_TRUE(WaitForWindowGone(QLatin1Char('^') + title + QLatin1Char('$')));
         Focus(MainWindow());
-        // Commands are enabled by the frame's idle update, a quarter of a second apart.
-        WaitFor(Ms(400), [] { return false; });
+        // The toolbar buttons catch up on an idle update, a quarter of a second apart.
+        if (waitForButtons)
+            WaitFor(Ms(400), [] { return false; });
     }
 
     // Ctrl+S; an untitled drawing is named in the Save As dialog. The file's records.
@@ -96,4 +97,53 @@ TEST_F(RealProgramTransferTest, PatternModeWithAStampsThePatternAtAClick)
     const int stamped = GlobCount(Save({}));
     // Each pattern glob comes with its mirror copies, so the stamp lays at least the stroke again.
     EXPECT_GE(stamped - stroked, stroked - start);
+}
+
+// Cut, Undo, a Copy of everything, Redo, Undo: the cut stroke comes back, not the copy.
+TEST_F(RealProgramTransferTest, UndoCutBringsBackTheCutGlobsWhateverWasCopiedSince)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnExampleDrawing());
+    StrokeDrawing(kStroke);
+    StrokeDrawing({{60, 200}, {90, 210}, {120, 220}});
+    StrokeDrawing({{60, 300}, {90, 310}, {120, 320}});
+    const QJsonObject drawn = Save({});
+    ASSERT_GT(GlobCount(drawn), 0);
+
+    Key({QStringLiteral("ctrl+x")});
+    ASSERT_NO_FATAL_FAILURE(Answer(QStringLiteral("Cut"), {QStringLiteral("Right")})); // Last Section Only
+    Key({QStringLiteral("ctrl+z")}); // Undo Cut
+    WaitForDrawingSteady();
+    Key({QStringLiteral("ctrl+c")});
+    ASSERT_NO_FATAL_FAILURE(Answer(QStringLiteral("Copy"), {})); // Entire Drawing
+    Key({QStringLiteral("ctrl+z")}); // Redo Cut
+    WaitForDrawingSteady();
+    Key({QStringLiteral("ctrl+z")}); // Undo Cut again
+    WaitForDrawingSteady();
+    Key({QStringLiteral("ctrl+s")});
+    QJsonObject saved;
+    WaitFor(Ms(5000), [&] { return (saved = Info(drawingFile)).value(QStringLiteral("globs")) == drawn.value(QStringLiteral("globs")); }, 100);
+    EXPECT_EQ(GlobCount(saved), GlobCount(drawn)) << qPrintable(ProgramOutput());
+    EXPECT_EQ(saved.value(QStringLiteral("globs")), drawn.value(QStringLiteral("globs")));
+}
+
+// Ctrl+C straight after cutting the whole drawing finds Copy disabled, so the cut drawing
+// stays on the clipboard and in the Undo.
+TEST_F(RealProgramTransferTest, CopyRightAfterCuttingEverythingDoesNotRun)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnExampleDrawing());
+    const QJsonObject source = Info(drawingFile);
+    ASSERT_GT(GlobCount(source), 0);
+    Key({QStringLiteral("ctrl+x")});
+    ASSERT_NO_FATAL_FAILURE(Answer(QStringLiteral("Cut"), {}, false)); // Entire Drawing
+    Key({QStringLiteral("ctrl+c")});
+    EXPECT_TRUE(WaitForWindow(QStringLiteral("^Copy$"), Ms(1000)).isEmpty()) << "Copy ran on the empty drawing";
+    if (!FindWindow(QStringLiteral("^Copy$")).isEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(Answer(QStringLiteral("Copy"), {}));
+    }
+    Key({QStringLiteral("ctrl+z")}); // Undo Cut
+    WaitForDrawingSteady();
+    Key({QStringLiteral("ctrl+s")});
+    QJsonObject saved;
+    WaitFor(Ms(5000), [&] { return GlobCount(saved = Info(drawingFile)) == GlobCount(source); }, 100);
+    EXPECT_EQ(saved.value(QStringLiteral("globs")), source.value(QStringLiteral("globs")));
 }

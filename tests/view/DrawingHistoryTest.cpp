@@ -68,6 +68,42 @@ TEST(DrawingHistory, MovingTheSliderDisablesUndoOfDrawing)
     EXPECT_FALSE(f.session->History().CanUndo());
 }
 
+// A section button with nowhere to go (Next at the end, Previous at the section base) is a
+// stray click: the last stroke's Undo stays. A button that moves forgets it, as the slider does.
+TEST(DrawingHistory, SectionButtonsWithNowhereToGoKeepTheUndo)
+{
+    struct Case
+    {
+        const char* name;
+        int startAt; // -1: the end of the drawing
+        bool next;
+        int expectedPosition;
+        bool undoKept;
+    };
+    const Case cases[] = {
+        {"next at the end", -1, true, 22, true},
+        {"previous at the base", 2, false, 2, true},
+        {"previous from the end", -1, false, 20, false},
+        {"next from the base", 2, true, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionFixture f;
+        Strokes(f, 11); // base 2, boundaries 4 .. 22
+        if (c.startAt >= 0) {
+            f.session->History().ReleaseSlider(c.startAt);
+            f.doc.SetUndoState(UndoDrawing); // as if a stroke had just been undone to here
+        }
+        ASSERT_EQ(f.doc.UndoState(), UndoDrawing);
+        if (c.next)
+            f.session->History().NextSection();
+        else
+            f.session->History().PreviousSection();
+        EXPECT_EQ(f.Canvas().HistoryPosition(), c.expectedPosition);
+        EXPECT_EQ(f.session->History().CanUndo(), c.undoKept);
+    }
+}
+
 TEST(DrawingHistory, ClearThenUndoRestoresEverything)
 {
     SessionFixture f;

@@ -1,7 +1,9 @@
 #include "SessionFixture.h"
 
 #include <new>
+#include <random>
 
+#include "imaging/GlobRunRecords.h"
 #include "view/GlobTransfers.h"
 #include "view/UndoState.h"
 
@@ -151,7 +153,7 @@ TEST(GlobTransfers, CutAndCopyNeedAGlobAndPasteAClip)
     EXPECT_TRUE(f.session->Transfers().CanTake());
 }
 
-TEST(GlobTransfers, CutOfTheWholeDrawingLeavesItEmptyUntilAnotherCopyForgetsTheUndo)
+TEST(GlobTransfers, CutOfTheWholeDrawingLeavesItEmptyWithItsUndo)
 {
     SessionFixture f;
     ColoredStroke(f, 10, 0);
@@ -164,15 +166,84 @@ TEST(GlobTransfers, CutOfTheWholeDrawingLeavesItEmptyUntilAnotherCopyForgetsTheU
     EXPECT_EQ(UndoLabel(f.doc.UndoState()), QStringLiteral("&Undo Cut\tCtrl+Z"));
     EXPECT_EQ(f.transfers.clip.GlobCount(), 6);
     ExpectShowsItsRecords(f);
+}
 
-    GlobTransfers::ForgetClipUndo(f.doc);
-    EXPECT_EQ(f.doc.UndoState(), UndoNothing);
-    f.doc.SetUndoState(RedoPaste);
-    GlobTransfers::ForgetClipUndo(f.doc);
-    EXPECT_EQ(f.doc.UndoState(), UndoNothing);
-    f.doc.SetUndoState(RedoCut); // a redone cut needs nothing from the clipboard
-    GlobTransfers::ForgetClipUndo(f.doc);
-    EXPECT_EQ(f.doc.UndoState(), RedoCut);
+// The clipboard is shared and may change between a cut or paste and its undo or redo; what
+// Undo brings back is always what that cut took out or that paste laid.
+TEST(GlobTransfers, UndoAndRedoIgnoreWhatTheClipboardHoldsSince)
+{
+    struct Case
+    {
+        const char* name;
+        bool cut; // else a paste of the last stroke at the end
+        int undosBeforeCopy;
+        int undosAfterCopy;
+        int expectedGlobs;
+    };
+    const Case cases[] = {
+        // Cut, Undo (Redo Cut offered), Copy everything, Redo the cut, Undo it again.
+        {"cut", true, 1, 2, 9},
+        // Cut, Copy everything, Undo the cut.
+        {"cut then copy", true, 0, 1, 9},
+        // Paste, Copy everything, Undo the paste, Redo it.
+        {"paste", false, 0, 2, 9},
+        // Paste, Undo, Copy everything, Redo the paste.
+        {"undone paste", false, 1, 1, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionFixture f;
+        ColoredStroke(f, 10, 0);
+        ColoredStroke(f, 20, 120);
+        if (!c.cut)
+            f.session->Transfers().Copy(f.transfers.clip, RunRange::LastSectionOnly);
+        ColoredStroke(f, 30, 240);
+        const Snapshot before = Take(f);
+        if (c.cut)
+            ASSERT_TRUE(f.session->Transfers().Cut(f.transfers.clip, RunRange::LastSectionOnly));
+        else
+            ASSERT_TRUE(f.session->Transfers().Paste(f.transfers.clip, RunColors::Preserve));
+        const Snapshot done = Take(f);
+        for (int i = 0; i < c.undosBeforeCopy; ++i)
+            f.session->History().Undo();
+        ASSERT_TRUE(f.session->Transfers().Copy(f.transfers.clip, RunRange::EntireDrawing));
+        for (int i = 0; i < c.undosAfterCopy; ++i)
+            f.session->History().Undo();
+        const bool isDone = (c.undosBeforeCopy + c.undosAfterCopy) % 2 == 0;
+        EXPECT_EQ(Take(f), isDone ? done : before);
+        if (c.cut)
+            EXPECT_EQ(f.doc.Records().GlobCount(), isDone ? 6 : c.expectedGlobs);
+        else
+            EXPECT_EQ(f.doc.Records().GlobCount(), isDone ? 12 : c.expectedGlobs);
+        ExpectShowsItsRecords(f);
+    }
+}
+
+// A range with no glob (the slider at the last section's start) changes nothing: not the
+// clipboard, not the pattern, not the drawing or its undo.
+TEST(GlobTransfers, AnEmptyLastSectionTakesNothingAndKeepsTheUndo)
+{
+    SessionFixture f;
+    for (int stroke = 0; stroke < 11; ++stroke) // the oldest boundary becomes the section base
+        ColoredStroke(f, 10 + 5 * stroke, std::int16_t(20 * stroke), 2);
+    const int base = f.doc.Records().CurrentSections().base;
+    ASSERT_GT(base, 0);
+    f.session->Transfers().Copy(f.transfers.clip, RunRange::LastSectionOnly);
+    f.session->Transfers().DefinePattern(f.transfers.pattern, RunRange::LastSectionOnly);
+    ASSERT_TRUE(f.session->Transfers().Cut(f.transfers.clip, RunRange::LastSectionOnly));
+    f.session->History().ReleaseSlider(base);
+    const Snapshot before = Take(f);
+    GlobTransfers& t = f.session->Transfers();
+    EXPECT_TRUE(t.CanTake());
+    EXPECT_FALSE(t.HasRun(RunRange::LastSectionOnly));
+    EXPECT_TRUE(t.HasRun(RunRange::EntireDrawing));
+    EXPECT_FALSE(t.Copy(f.transfers.clip, RunRange::LastSectionOnly));
+    EXPECT_FALSE(t.DefinePattern(f.transfers.pattern, RunRange::LastSectionOnly));
+    EXPECT_FALSE(t.Cut(f.transfers.clip, RunRange::LastSectionOnly));
+    EXPECT_EQ(f.transfers.clip.GlobCount(), 2);
+    EXPECT_EQ(f.transfers.pattern.GlobCount(), 2);
+    EXPECT_EQ(Take(f), before);
+    EXPECT_EQ(f.doc.UndoState(), UndoCut);
 }
 
 TEST(GlobTransfers, CutUndoRedoRoundTripsRecordsSectionsAndPixels)
@@ -341,3 +412,62 @@ TEST(GlobTransfers, ACutTheClipboardCannotHoldTakesNothingOut)
 }
 
 } // namespace
+
+namespace {
+
+// The colour the first glob at `index` is drawn with, as a replay finds it.
+HsvColor DrawnColour(SessionFixture& f, int index)
+{
+    return GlobRunRecords::ColorInEffect(f.doc.Records(), index, HsvColor{});
+}
+
+// A stroke in the given colour at the end of the drawing; false when it was drawn otherwise.
+bool StrokeKeepsItsColour(SessionFixture& f, int y, std::int16_t hue)
+{
+    const int first = f.doc.Records().GlobCount();
+    ColoredStroke(f, y, hue);
+    return DrawnColour(f, first) == (HsvColor{hue, 255, 255});
+}
+
+} // namespace
+
+// A cut or paste at the end leaves a colour record where the next stroke begins; the stroke
+// must still be drawn in the colour chosen at its press.
+TEST(GlobTransfers, AStrokeAfterACutOrPasteAtTheEndTakesTheChosenColour)
+{
+    {
+        SCOPED_TRACE("red, blue, back to red, cut the blue stroke, draw");
+        SessionFixture f;
+        ColoredStroke(f, 10, 0);
+        ColoredStroke(f, 20, 240);
+        f.shapes.Current().SetColor(HsvColor{0, 255, 255});
+        ASSERT_TRUE(f.session->Transfers().Cut(f.transfers.clip, RunRange::LastSectionOnly));
+        EXPECT_TRUE(StrokeKeepsItsColour(f, 30, 0));
+    }
+    SessionFixture f;
+    std::mt19937 random(5);
+    int failures = 0;
+    for (int step = 0; step < 200 && failures < 3; ++step) {
+        const int y = 5 + int(random() % 90);
+        const auto hue = std::int16_t(random() % 6 * 60);
+        switch (random() % 4) {
+        case 0:
+            f.session->Transfers().Cut(f.transfers.clip,
+                                       random() % 2 ? RunRange::LastSectionOnly : RunRange::EntireDrawing);
+            break;
+        case 1:
+            f.session->Transfers().Paste(f.transfers.clip, random() % 2 ? RunColors::Preserve : RunColors::UseNew);
+            break;
+        case 2:
+            f.session->Transfers().Copy(f.transfers.clip, RunRange::LastSectionOnly);
+            break;
+        default:
+            break;
+        }
+        f.shapes.SetCurrentIndex(int(random() % 2));
+        if (!StrokeKeepsItsColour(f, y, hue)) {
+            ADD_FAILURE() << "step " << step << ": the stroke is not drawn in hue " << hue;
+            ++failures;
+        }
+    }
+}

@@ -14,6 +14,7 @@
 #include "app/StartupMessages.h"
 #include "app/ui/CFewColorsDlg.h"
 #include "app/ui/CMainFrame.h"
+#include "app/ui/CommandActions.h"
 #include "app/ui/MovieCommands.h"
 #include "app/ui/CTipDlg.h"
 #include "app/ui/DrawingCommandHomes.h"
@@ -253,8 +254,10 @@ FrameContext::ViewParts CDaubrixApp::MakeDrawingView(DocumentManager::Drawing& d
     if (m_frame)
         QObject::connect(view, &CDaubrixView::PaletteCycleWanted, m_frame.get(), &CMainFrame::CycleScreenMode);
     QObject::connect(view, &CDaubrixView::DrawingChanged, [this, &drawing] {
-        if (m_frame)
+        if (m_frame) {
             m_frame->Drawings().SetModified(drawing, true);
+            m_frame->Commands().UpdateAll(); // Cut, Copy, Undo … follow the drawing at once
+        }
     });
     return {view, view};
 }

@@ -75,12 +75,18 @@ void CommandActions::Update(CommandId id)
 void CommandActions::Trigger(CommandId id)
 {
     const CommandRegistry::Entry* entry = m_registry.Find(id);
-    if (!entry || !entry->run)
+    QAction* action = Action(id);
+    if (!entry || !entry->run || !action)
+        return;
+    // The command's own rule decides, not the state its button showed: a key pressed just
+    // after the drawing changed must not run a command that is no longer allowed.
+    UpdateAction(*action);
+    if (!action->isEnabled())
         return;
     // Copied: a command may register commands while it runs.
     const CommandRegistry::Run run = entry->run;
     run();
-    Update(id);
+    UpdateAll(); // whatever it changed shows on every button at once
 }
 
 void CommandActions::UpdateAction(QAction& action)

@@ -1,6 +1,7 @@
 #include "app/ui/TransferCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "app/ui/CommandRegistry.h"
 #include "app/ui/CtrlKeyHeld.h"
@@ -10,27 +11,35 @@
 #include "imaging/ui/CRunChoiceDlg.h"
 #include "view/DrawingModes.h"
 #include "view/PatternModeCommand.h"
+#include "view/StatusSink.h"
 #include "view/ui/CDaubrixView.h"
 
 using enum CommandId;
 
 TransferCommands::TransferCommands(CommandRegistry& registry, const WorkspaceViews& views,
-                                   TransferStores& stores, DrawingModes& modes, QWidget& dialogParent)
-    : m_views(views), m_stores(stores), m_modes(modes), m_dialogParent(dialogParent)
+                                   TransferStores& stores, DrawingModes& modes, QWidget& dialogParent,
+                                   StatusSink& status)
+    : m_views(views), m_stores(stores), m_modes(modes), m_dialogParent(dialogParent), m_status(status)
 {
     RegisterClipboard(registry);
     RegisterPattern(registry);
 }
 
-bool TransferCommands::CanTake() const
+CDaubrixView* TransferCommands::TakingView() const
 {
     CDaubrixView* v = m_views.Active();
-    return v && v->Session().Transfers().CanTake();
+    return v && v->Session().Transfers().CanTake() ? v : nullptr;
+}
+
+void TransferCommands::ReportNothingTaken(const QString& command)
+{
+    m_status.SetStatusText(command + QCoreApplication::translate(
+        "TransferCommands", ": the last section has no globs up to the history position"));
 }
 
 void TransferCommands::RegisterClipboard(CommandRegistry& registry)
 {
-    const auto whileTaking = [this](QAction& a) { a.setEnabled(CanTake()); };
+    const auto whileTaking = [this](QAction& a) { a.setEnabled(TakingView() != nullptr); };
     registry.Add(Cut, [this] { RunCut(); }, whileTaking);
     registry.Add(Copy, [this] { RunCopy(); }, whileTaking);
     registry.Add(Paste, [this] { RunPaste(); }, [this](QAction& a) {
@@ -40,24 +49,12 @@ void TransferCommands::RegisterClipboard(CommandRegistry& registry)
 
 void TransferCommands::RegisterPattern(CommandRegistry& registry)
 {
-    registry.Add(
-        DefinePattern,
-        [this] {
-            CDaubrixView* v = m_views.Active();
-            if (v && CRunChoiceDlg::Ask(CRunChoiceDlg::kDefinePattern, m_stores.patternRange, &m_dialogParent))
-                v->Session().Transfers().DefinePattern(m_stores.pattern, m_stores.patternRange);
-        },
-        [this](QAction& a) { a.setEnabled(CanTake()); });
+    registry.Add(DefinePattern, [this] { RunDefinePattern(); },
+                 [this](QAction& a) { a.setEnabled(TakingView() != nullptr); });
     registry.Add(Pattern, [this] { TogglePattern(); }, [this](QAction& a) {
         a.setEnabled(m_views.Active() && !m_stores.pattern.IsEmpty());
         a.setChecked(m_modes.patternMode);
     });
-}
-
-void TransferCommands::ForgetClipUndoEverywhere()
-{
-    for (CDaubrixView* view : m_views.All())
-        GlobTransfers::ForgetClipUndo(view->Session().Doc());
 }
 
 void TransferCommands::Changed(CDaubrixView& view)
@@ -66,31 +63,55 @@ void TransferCommands::Changed(CDaubrixView& view)
     emit view.DrawingChanged();
 }
 
+// Each command checks its rule again as it runs: a key pressed just after the drawing changed
+// may reach a command whose button has not caught up yet. The dialog runs the event loop, so
+// the view is looked up again after it.
 void TransferCommands::RunCut()
 {
-    CDaubrixView* v = m_views.Active();
-    if (!v || !CRunChoiceDlg::Ask(CRunChoiceDlg::kCut, m_stores.cutRange, &m_dialogParent))
+    if (!TakingView() || !CRunChoiceDlg::Ask(CRunChoiceDlg::kCut, m_stores.cutRange, &m_dialogParent))
         return;
-    ForgetClipUndoEverywhere();
-    v->Session().Transfers().Cut(m_stores.clip, m_stores.cutRange);
-    Changed(*v);
+    CDaubrixView* v = TakingView();
+    if (!v)
+        return;
+    if (!v->Session().Transfers().HasRun(m_stores.cutRange))
+        return ReportNothingTaken(QCoreApplication::translate("TransferCommands", "Cut"));
+    if (v->Session().Transfers().Cut(m_stores.clip, m_stores.cutRange))
+        Changed(*v);
 }
 
 void TransferCommands::RunCopy()
 {
-    CDaubrixView* v = m_views.Active();
-    if (!v || !CRunChoiceDlg::Ask(CRunChoiceDlg::kCopy, m_stores.copyRange, &m_dialogParent))
+    if (!TakingView() || !CRunChoiceDlg::Ask(CRunChoiceDlg::kCopy, m_stores.copyRange, &m_dialogParent))
         return;
-    ForgetClipUndoEverywhere();
+    CDaubrixView* v = TakingView();
+    if (!v)
+        return;
+    if (!v->Session().Transfers().HasRun(m_stores.copyRange))
+        return ReportNothingTaken(QCoreApplication::translate("TransferCommands", "Copy"));
     v->Session().Transfers().Copy(m_stores.clip, m_stores.copyRange);
+}
+
+void TransferCommands::RunDefinePattern()
+{
+    if (!TakingView()
+        || !CRunChoiceDlg::Ask(CRunChoiceDlg::kDefinePattern, m_stores.patternRange, &m_dialogParent))
+        return;
+    CDaubrixView* v = TakingView();
+    if (!v)
+        return;
+    if (!v->Session().Transfers().HasRun(m_stores.patternRange))
+        return ReportNothingTaken(QCoreApplication::translate("TransferCommands", "Define Pattern"));
+    v->Session().Transfers().DefinePattern(m_stores.pattern, m_stores.patternRange);
 }
 
 void TransferCommands::RunPaste()
 {
-    CDaubrixView* v = m_views.Active();
-    if (!v || !CRunChoiceDlg::Ask(CRunChoiceDlg::kPaste, m_stores.pasteColors, &m_dialogParent))
+    if (!m_views.Active() || m_stores.clip.IsEmpty()
+        || !CRunChoiceDlg::Ask(CRunChoiceDlg::kPaste, m_stores.pasteColors, &m_dialogParent))
         return;
-    v->Session().Transfers().Paste(m_stores.clip, m_stores.pasteColors);
+    CDaubrixView* v = m_views.Active();
+    if (!v || !v->Session().Transfers().Paste(m_stores.clip, m_stores.pasteColors))
+        return;
     Changed(*v);
 }
 

@@ -2,7 +2,9 @@
 
 class CDaubrixView;
 class CommandRegistry;
+class QString;
 class QWidget;
+class StatusSink;
 class WorkspaceViews;
 struct DrawingModes;
 struct TransferStores;
@@ -13,7 +15,7 @@ class TransferCommands final
 {
 public:
     TransferCommands(CommandRegistry& registry, const WorkspaceViews& views, TransferStores& stores,
-                     DrawingModes& modes, QWidget& dialogParent);
+                     DrawingModes& modes, QWidget& dialogParent, StatusSink& status);
 
 private:
     void RegisterClipboard(CommandRegistry& registry);
@@ -21,14 +23,17 @@ private:
     void RunCut();
     void RunCopy();
     void RunPaste();
+    void RunDefinePattern();
     void TogglePattern();
-    // Copy and Cut replace the clipboard, which undoing a cut elsewhere still needs.
-    void ForgetClipUndoEverywhere();
     void Changed(CDaubrixView& view);
-    bool CanTake() const;
+    // The active view, when it has a glob before its history position to take.
+    CDaubrixView* TakingView() const;
+    // The range chosen holds no glob: nothing changed, and the status bar says why.
+    void ReportNothingTaken(const QString& command);
 
     const WorkspaceViews& m_views;
     TransferStores& m_stores;
     DrawingModes& m_modes;
     QWidget& m_dialogParent;
+    StatusSink& m_status;
 };
