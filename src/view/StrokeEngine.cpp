@@ -37,6 +37,7 @@ bool StrokeEngine::Press(QPoint p, PointerModifiers mods)
         m_noSection = true;
         return false;
     }
+    m_pressHeld = true;
     if (m_s.pendingClear)
         m_history.FinishPendingClear();
     canvas.CopyToUndoImage();
@@ -100,6 +101,7 @@ void StrokeEngine::Move(QPoint p, PointerModifiers mods)
 bool StrokeEngine::Release()
 {
     m_stroke = false;
+    m_pressHeld = false;
     // The colour may have changed during the stroke, by the drift or by the colour keys:
     // the Colors window keeps it in its history and shows it now.
     const bool keysChanged = m_s.tools.colorKeys && m_s.tools.colorKeys->Any();
