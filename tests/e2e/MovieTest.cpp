@@ -15,12 +15,14 @@ protected:
     // Opens the dialog and answers it with the keys given, then Return.
     void CreateMovie(const QStringList& keys)
     {
+        Focus(MainWindow()); // no window manager gives it back after a dialog
         Menu('i', 'c');
         const QString dialog = WaitForWindow(QStringLiteral("^Create movie$"));
         ASSERT_FALSE(dialog.isEmpty()) << "no movie dialog: " << qPrintable(ShownWindowTitles().join(u", "));
         Focus(dialog);
         Key(keys + QStringList{QStringLiteral("Return")});
-        ASSERT_TRUE(WaitForWindowGone(QStringLiteral("^Create movie$")));
+        ASSERT_TRUE(WaitForWindowGone(QStringLiteral("^Create movie$")))
+            << "shown: " << qPrintable(ShownWindowTitles().join(u", "));
     }
 };
 
