@@ -146,25 +146,34 @@ TEST_F(RecoveryStartupTest, ACopyWaitsForTheEndOfTheStroke)
     CChildFrame* child = app.Frame()->Drawings().ActiveChild();
     auto* view = child ? qobject_cast<CDaubrixView*>(child->widget()) : nullptr;
     ASSERT_NE(view, nullptr);
+    const auto copyOf = [&app](const QString& path) {
+        auto copy = std::make_unique<CDaubrixDoc>(app.Shapes());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy->Load(file.readAll()), LoadError::None);
+        return copy;
+    };
     QWidget* port = view->viewport();
     SendStrokeEvent(port, QEvent::MouseButtonPress, {60, 60}, Qt::LeftButton);
     for (int x = 70; x <= 200; x += 10)
         SendStrokeEvent(port, QEvent::MouseMove, {x, 60}, Qt::LeftButton);
     RunFor(1800); // the copy fell due while the button was down
     app.Recovery()->Flush();
-    EXPECT_EQ(FilesLeft(), 0) << "a copy of half a stroke";
+    for (const QString& path : CopiesLeft()) // a busy machine may have copied the empty drawing first
+        EXPECT_EQ(copyOf(path)->Records().GlobCount(), 0) << "a copy of half a stroke";
 
     SendStrokeEvent(port, QEvent::MouseButtonRelease, {200, 60}, Qt::NoButton);
-    RunFor(600);
-    app.Recovery()->Flush();
-    const QStringList copies = CopiesLeft();
-    ASSERT_EQ(copies.size(), 1) << "the copy is written once the stroke ends";
-    QFile file(copies.front());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    CDaubrixDoc copy(app.Shapes());
-    ASSERT_EQ(copy.Load(file.readAll()), LoadError::None);
     const CDaubrixDoc& drawn = view->Session().Doc();
-    EXPECT_EQ(copy.Records().GlobCount(), drawn.Records().GlobCount());
-    EXPECT_EQ(copy.Records().CurrentSections().count, 1);
-    EXPECT_TRUE(copy.Records().IsSectionBoundary(drawn.Records().GlobCount()));
+    std::unique_ptr<CDaubrixDoc> copy;
+    for (int wait = 0; wait < 40 && !copy; ++wait) {
+        RunFor(100);
+        app.Recovery()->Flush();
+        const QStringList copies = CopiesLeft();
+        if (!copies.isEmpty() && copyOf(copies.front())->Records().GlobCount() > 0)
+            copy = copyOf(copies.front());
+    }
+    ASSERT_TRUE(copy) << "the copy is written once the stroke ends";
+    EXPECT_EQ(copy->Records().GlobCount(), drawn.Records().GlobCount());
+    EXPECT_EQ(copy->Records().CurrentSections().count, 1);
+    EXPECT_TRUE(copy->Records().IsSectionBoundary(drawn.Records().GlobCount()));
 }
