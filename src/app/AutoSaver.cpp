@@ -24,7 +24,7 @@ void AutoSaver::Note(DocumentManager::Drawing& drawing, DocumentManager::Event e
 void AutoSaver::Tick(qint64 nowMs)
 {
     for (auto& [drawing, kept] : m_kept) {
-        if (kept.policy.Due(nowMs))
+        if (kept.policy.Due(nowMs) && !InStroke(*drawing))
             WriteCopy(*drawing, kept);
     }
 }
@@ -32,7 +32,7 @@ void AutoSaver::Tick(qint64 nowMs)
 void AutoSaver::WriteAllNow()
 {
     for (auto& [drawing, kept] : m_kept) {
-        if (kept.policy.Pending())
+        if (kept.policy.Pending() && !InStroke(*drawing))
             WriteCopy(*drawing, kept);
     }
 }

@@ -37,6 +37,11 @@ void DrawingRecovery::Recovered()
     m_store.DiscardLeftOver();
 }
 
+void DrawingRecovery::SetStrokeCheck(std::function<bool(const DocumentManager::Drawing&)> inStroke)
+{
+    m_saver->SetStrokeCheck(std::move(inStroke));
+}
+
 void DrawingRecovery::BeforeLongWork()
 {
     m_saver->WriteAllNow();

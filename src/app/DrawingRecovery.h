@@ -1,15 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <QElapsedTimer>
 #include <QObject>
 
+#include "app/DocumentManager.h"
 #include "app/RecoveryStore.h"
 
 class AutoSaver;
-class DocumentManager;
 class QTimer;
 class RecoveryWriter;
 
@@ -29,6 +30,9 @@ public:
     void Recovered();
     void Discard() { m_store.DiscardLeftOver(); }
     void KeepForLater() { m_store.KeepLeftOverForLater(); }
+
+    // Tells which drawings are in the middle of a stroke; their copies wait for its end.
+    void SetStrokeCheck(std::function<bool(const DocumentManager::Drawing&)> inStroke);
 
     // Before an operation that keeps the program busy for long.
     void BeforeLongWork();

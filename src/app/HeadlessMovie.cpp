@@ -80,6 +80,8 @@ QString Parse(const QStringList& args, MovieOptions& o)
         return QStringLiteral("choose one of --seconds and --globs-per-frame");
     if (o.output.isEmpty() || files.size() != 1)
         return QStringLiteral("--movie needs an output and one drawing file");
+    if (!MovieKindOf(o.output))
+        return QStringLiteral("--movie cannot write ") + o.output + QStringLiteral(": the output is ") + MovieOutputsText();
     o.drawing = files.front();
     return {};
 }
@@ -91,7 +93,8 @@ QString HeadlessMovieUsage()
         "       daubrix --movie OUT.mp4|OUT.webm|FOLDER FILE.dbr [--fps N] [--seconds S | --globs-per-frame N]\n"
         "               [--hold S] [--half] [--section-ends]\n"
         "                                                a movie of the drawing being made: H.264,\n"
-        "                                                VP9, or numbered PNG pictures in FOLDER");
+        "                                                VP9, or numbered PNG pictures in FOLDER\n"
+        "                                                (a name without an extension)");
 }
 
 int RunHeadlessMovie(const QStringList& arguments, const QString& programFolder)
@@ -103,8 +106,8 @@ int RunHeadlessMovie(const QStringList& arguments, const QString& programFolder)
     HeadlessDrawing drawing;
     if (!drawing.OpenWithShapes(programFolder, o.drawing))
         return 1;
-    const std::unique_ptr<MovieWriter> writer = MakeMovieWriter(o.output);
     const MovieSource source{drawing.Doc(), drawing.Canvas(), drawing.Shapes(), drawing.Doc().Records().GlobCount()};
+    const std::unique_ptr<MovieWriter> writer = MakeMovieWriter(o.output, *MovieKindOf(o.output), PaperOf(source));
     const MovieResult made = RecordMovie(source, o.settings, *writer);
     if (made.outcome != MovieOutcome::Done)
         PrintErr(made.status.message);

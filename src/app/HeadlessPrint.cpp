@@ -67,6 +67,21 @@ QString Parse(const QStringList& args, PrintPdfOptions& o)
     o.drawing = files.front();
     return {};
 }
+
+// As the Print command does: a drawing too large for the page at the value asked prints at
+// the fewest dots per unit that fit it, and the user is told.
+int FittingDotsPerUnit(int dots, QSize drawing, PrintUnit unit)
+{
+    const PrinterPage page = PrintedPage::PageOf(PrintedPage::PdfPageLayout(), PrintedPage::kPdfResolution);
+    const int minimum = PrintLayout::MinimumDotsPerUnit(page, drawing, unit);
+    if (dots >= minimum)
+        return dots;
+    PrintErr(QStringLiteral("daubrix: the drawing does not fit the page at %1 per %3; printed at %2 per %3")
+                 .arg(dots)
+                 .arg(minimum)
+                 .arg(PrintLayout::UnitName(unit)));
+    return minimum;
+}
 } // namespace
 
 QString HeadlessPrintUsage()
@@ -86,8 +101,9 @@ int RunHeadlessPrint(const QStringList& arguments, const QString& programFolder)
     HeadlessDrawing drawing;
     if (!drawing.OpenWithShapes(programFolder, o.drawing))
         return 1;
-    const int dots = o.dotsPerUnit.value_or(drawing.Doc().PrintSize());
-    const ImageStatus written = PrintedPage::WritePdf(o.output, drawing.Render(), dots, o.print);
+    const QImage picture = drawing.Render();
+    const int dots = FittingDotsPerUnit(o.dotsPerUnit.value_or(drawing.Doc().PrintSize()), picture.size(), o.print.unit);
+    const ImageStatus written = PrintedPage::WritePdf(o.output, picture, dots, o.print);
     if (!written.ok)
         PrintErr(written.message);
     return written.ok ? 0 : 1;

@@ -5,22 +5,35 @@
 #include "imaging/PngSequenceWriter.h"
 #include "imaging/VideoWriter.h"
 
-MovieKind MovieKindOf(const QString& path)
+std::optional<MovieKind> MovieKindOf(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QFileInfo file(path);
+    const QString suffix = file.suffix().toLower();
     if (suffix == QLatin1String("mp4"))
         return MovieKind::Mp4;
     if (suffix == QLatin1String("webm"))
         return MovieKind::WebM;
-    return MovieKind::PngSequence;
+    if (suffix.isEmpty() || file.isDir())
+        return MovieKind::PngSequence;
+    return std::nullopt;
 }
 
-std::unique_ptr<MovieWriter> MakeMovieWriter(const QString& path)
+QString MovieOutputsText()
 {
-    const MovieKind kind = MovieKindOf(path);
+    return QStringLiteral("an .mp4 file (H.264), a .webm file (VP9) or a folder for PNG pictures");
+}
+
+std::unique_ptr<MovieWriter> MakeMovieWriter(const QString& path, MovieKind kind, QRgb paper)
+{
     if (kind == MovieKind::PngSequence)
         return std::make_unique<PngSequenceWriter>(path);
-    return std::make_unique<VideoWriter>(path, kind);
+    return std::make_unique<VideoWriter>(path, kind, paper);
+}
+
+std::unique_ptr<MovieWriter> MakeMovieWriter(const QString& path, QRgb paper)
+{
+    const std::optional<MovieKind> kind = MovieKindOf(path);
+    return kind ? MakeMovieWriter(path, *kind, paper) : nullptr;
 }
 
 bool CanWriteVideo()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "imaging/ImageFileWriter.h"
 
@@ -10,14 +11,24 @@ QString PngSequenceWriter::FrameName(int number)
     return QStringLiteral("frame%1.png").arg(number, 5, 10, QLatin1Char('0'));
 }
 
+QStringList PngSequenceWriter::FramesIn(const QString& folder)
+{
+    static const QRegularExpression frame(QStringLiteral("^frame\\d{5}\\.png$"));
+    return QDir(folder).entryList(QDir::Files).filter(frame);
+}
+
 ImageStatus PngSequenceWriter::Start(QSize, int)
 {
+    const ImageStatus failed = ImageStatus::Failure(QStringLiteral("Error writing file"), MessageIcon::Critical);
     QDir folder(m_folder);
     if (!folder.exists()) {
         if (!QDir().mkpath(m_folder))
-            return ImageStatus::Failure(QStringLiteral("Error writing file"), MessageIcon::Critical);
+            return failed;
         m_madeFolder = true;
     }
+    for (const QString& old : FramesIn(m_folder))
+        if (!folder.remove(old))
+            return failed;
     return ImageStatus::Success();
 }
 

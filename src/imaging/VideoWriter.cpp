@@ -1,5 +1,7 @@
 #include "imaging/VideoWriter.h"
 
+#include <cstring>
+
 #include <QFile>
 
 #ifdef DAUBRIX_HAVE_FFMPEG
@@ -37,6 +39,7 @@ struct VideoWriter::Encoder
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
     QSize source;
+    QImage padded; // the frame on even-sized paper, when the drawing's size is odd
     int64_t next = 0;
 
     ~Encoder()
@@ -50,7 +53,9 @@ struct VideoWriter::Encoder
         av_packet_free(&packet);
     }
 
-    bool Open(const QString& path, MovieKind kind, QSize size, int fps);
+    bool Open(const QString& path, MovieKind kind, QSize size, int fps, QRgb paper);
+    // The frame as the encoder takes it: on its paper when that is larger.
+    const QImage& OnPaper(const QImage& rgb);
     bool Send(const AVFrame* picture); // null: the end, the encoder gives up what it holds
 };
 
@@ -60,6 +65,23 @@ const AVCodec* FindEncoder(MovieKind kind)
 {
     const AVCodec* codec = avcodec_find_encoder_by_name(kind == MovieKind::WebM ? "libvpx-vp9" : "libx264");
     return codec ? codec : avcodec_find_encoder(kind == MovieKind::WebM ? AV_CODEC_ID_VP9 : AV_CODEC_ID_H264);
+}
+
+// What the conversion below makes of the drawing's sRGB pixels: BT.709 primaries, the sRGB
+// curve kept as it is, the BT.709 matrix, limited range. Players told so show the colours
+// as drawn.
+void DescribeColours(AVCodecContext& codec)
+{
+    codec.color_primaries = AVCOL_PRI_BT709;
+    codec.color_trc = AVCOL_TRC_IEC61966_2_1;
+    codec.colorspace = AVCOL_SPC_BT709;
+    codec.color_range = AVCOL_RANGE_MPEG;
+}
+
+bool ConvertAsDescribed(SwsContext* scaler)
+{
+    const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+    return sws_setColorspaceDetails(scaler, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16) >= 0;
 }
 
 void Tune(AVCodecContext& codec, MovieKind kind)
@@ -77,9 +99,14 @@ void Tune(AVCodecContext& codec, MovieKind kind)
 }
 } // namespace
 
-bool VideoWriter::Encoder::Open(const QString& path, MovieKind kind, QSize size, int fps)
+bool VideoWriter::Encoder::Open(const QString& path, MovieKind kind, QSize size, int fps, QRgb paper)
 {
     source = size;
+    const QSize even((size.width() + 1) & ~1, (size.height() + 1) & ~1);
+    if (even != size) {
+        padded = QImage(even, QImage::Format_RGB32);
+        padded.fill(paper);
+    }
     av_log_set_level(AV_LOG_ERROR); // the encoders' reports are no business of the user's
     const QByteArray file = QFile::encodeName(path);
     const char* container = kind == MovieKind::WebM ? "webm" : "mp4";
@@ -90,30 +117,41 @@ bool VideoWriter::Encoder::Open(const QString& path, MovieKind kind, QSize size,
     codec = avcodec_alloc_context3(encoder);
     if (!stream || !codec)
         return false;
-    codec->width = size.width() & ~1;
-    codec->height = size.height() & ~1;
+    codec->width = even.width();
+    codec->height = even.height();
     codec->time_base = AVRational{1, fps};
     codec->framerate = AVRational{fps, 1};
     codec->pix_fmt = AV_PIX_FMT_YUV420P;
     codec->gop_size = 2 * fps;
     if (format->oformat->flags & AVFMT_GLOBALHEADER)
         codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    DescribeColours(*codec);
     Tune(*codec, kind);
     if (avcodec_open2(codec, encoder, nullptr) < 0 || avcodec_parameters_from_context(stream->codecpar, codec) < 0)
         return false;
     stream->time_base = codec->time_base;
     if (avio_open(&format->pb, file.constData(), AVIO_FLAG_WRITE) < 0 || avformat_write_header(format, nullptr) < 0)
         return false;
-    scaler = sws_getContext(size.width(), size.height(), AV_PIX_FMT_BGR0, codec->width, codec->height,
+    scaler = sws_getContext(even.width(), even.height(), AV_PIX_FMT_BGR0, even.width(), even.height(),
                             AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
     frame = av_frame_alloc();
     packet = av_packet_alloc();
-    if (!scaler || !frame || !packet)
+    if (!scaler || !ConvertAsDescribed(scaler) || !frame || !packet)
         return false;
     frame->format = codec->pix_fmt;
     frame->width = codec->width;
     frame->height = codec->height;
     return av_frame_get_buffer(frame, 0) >= 0;
+}
+
+const QImage& VideoWriter::Encoder::OnPaper(const QImage& rgb)
+{
+    if (padded.isNull())
+        return rgb;
+    const auto rowBytes = std::size_t(rgb.width()) * 4;
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(padded.scanLine(y), rgb.constScanLine(y), rowBytes);
+    return padded;
 }
 
 bool VideoWriter::Encoder::Send(const AVFrame* picture)
@@ -144,7 +182,7 @@ ImageStatus VideoWriter::Start(QSize frameSize, int framesPerSecond)
 {
     m_encoder = std::make_unique<Encoder>();
     if (frameSize.width() < 2 || frameSize.height() < 2 || framesPerSecond < 1
-        || !m_encoder->Open(PartName(m_path), m_kind, frameSize, framesPerSecond)) {
+        || !m_encoder->Open(PartName(m_path), m_kind, frameSize, framesPerSecond, m_paper)) {
         Abandon();
         return Failed();
     }
@@ -155,7 +193,8 @@ ImageStatus VideoWriter::Add(const QImage& picture)
 {
     if (!m_encoder || picture.size() != m_encoder->source)
         return Failed();
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage converted = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage& rgb = m_encoder->OnPaper(converted);
     AVFrame* frame = m_encoder->frame;
     const uint8_t* rows[1] = {rgb.constBits()};
     const int strides[1] = {int(rgb.bytesPerLine())};
@@ -209,7 +248,10 @@ ImageStatus VideoWriter::Finish()
 
 #endif
 
-VideoWriter::VideoWriter(QString path, MovieKind kind) : m_path(std::move(path)), m_kind(kind) {}
+VideoWriter::VideoWriter(QString path, MovieKind kind, QRgb paper)
+    : m_path(std::move(path)), m_kind(kind), m_paper(paper)
+{
+}
 
 VideoWriter::~VideoWriter()
 {

@@ -55,13 +55,18 @@ Bands CutIntoBands(const DepthSettings& s, int total)
     return b;
 }
 
-// The colour the globs after the range had: the record at `position`, else the next one.
-const CColorChange* EndRecord(const Records& records, int position)
+// The colour the globs after the range go on in. Only globs drawn beyond `position` (hidden
+// by the history) have a colour of their own to keep: the record at `position`, else the
+// next one. A record at `position` with nothing beyond it only waits for the next stroke,
+// which takes the current colour.
+HsvColor EndColor(const Records& records, int position, HsvColor currentColor)
 {
-    if (const CColorChange* at = RecordAt(records, position))
-        return at;
     const std::size_t next = FirstAfter(records, position);
-    return next < records.size() ? &records[next] : nullptr;
+    if (next >= records.size())
+        return currentColor;
+    if (const CColorChange* at = RecordAt(records, position))
+        return at->Color();
+    return records[next].Color();
 }
 
 HsvColor LightStartColor(const Records& records, int start, HsvColor currentColor)
@@ -136,8 +141,7 @@ bool ApplyDepth(GlobStore& store, const DepthSettings& settings, int start, int 
     if (total <= 0 || settings.top <= settings.bottom)
         return false;
     const Bands bands = CutIntoBands(settings, total);
-    const CColorChange* endRecord = EndRecord(store.ColorChanges().Items(), position);
-    const HsvColor endColor = endRecord ? endRecord->Color() : currentColor;
+    const HsvColor endColor = EndColor(store.ColorChanges().Items(), position, currentColor);
     if (settings.light)
         ApplyLight(store, settings, bands, start, position, currentColor);
     else

@@ -19,7 +19,8 @@ struct DepthSettings
 const std::array<HsvColor, 25>& ChromaDepthColors();
 
 // Rewrites the colour changes of globs start..position so that earlier globs look deeper,
-// ending with the colour the globs after position had (or `currentColor` when none). The
-// globs themselves are untouched. False, with nothing changed, when the range is empty.
+// ending with the colour the globs hidden beyond position had (or `currentColor` when no
+// colour change lies beyond it). The globs themselves are untouched. False, with nothing
+// changed, when the range is empty.
 bool ApplyDepth(GlobStore& store, const DepthSettings& settings, int start, int position,
                 HsvColor currentColor);

@@ -21,6 +21,12 @@ MovieResult Stopped(MovieWriter& writer, MovieOutcome outcome, ImageStatus statu
 }
 } // namespace
 
+QRgb PaperOf(const MovieSource& source)
+{
+    const RgbColor paper = source.doc.BackgroundColor();
+    return qRgb(RgbRed(paper), RgbGreen(paper), RgbBlue(paper));
+}
+
 MovieResult RecordMovie(const MovieSource& source, const MovieSettings& settings, MovieWriter& writer,
                         const MovieProgress& progress)
 {

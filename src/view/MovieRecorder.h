@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <QRgb>
+
 #include "imaging/ImageStatus.h"
 #include "view/MoviePlan.h"
 
@@ -19,6 +21,9 @@ struct MovieSource
     const ShapeTable& shapes;
     int globCount; // the globs up to the history position
 };
+
+// The drawing's paper colour, which pads a video's frames to even sizes.
+QRgb PaperOf(const MovieSource& source);
 
 enum class MovieOutcome { Done, Cancelled, Failed };
 

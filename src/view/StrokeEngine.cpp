@@ -37,6 +37,7 @@ bool StrokeEngine::Press(QPoint p, PointerModifiers mods)
         m_noSection = true;
         return false;
     }
+    m_pressHeld = true;
     if (m_s.pendingClear)
         m_history.FinishPendingClear();
     canvas.CopyToUndoImage();
@@ -105,13 +106,16 @@ void StrokeEngine::Move(QPoint p, PointerModifiers mods)
 bool StrokeEngine::Release()
 {
     m_stroke = false;
-    if (m_s.tools.palettes && m_s.tools.autoChange.AnyOn()) {
+    m_pressHeld = false;
+    // The colour may have changed during the stroke, by the drift or by the colour keys:
+    // the Colors window keeps it in its history and shows it now.
+    const bool keysChanged = m_s.tools.colorKeys && m_s.tools.colorKeys->Any();
+    if (m_s.tools.palettes && (m_s.tools.autoChange.AnyOn() || keysChanged)) {
         m_s.tools.palettes->RepaintShapesWindow();
         m_s.tools.palettes->StrokeEnded();
     }
-    // Colour keys pressed during the stroke repaint the palettes now.
-    if (m_s.tools.colorKeys && m_s.tools.colorKeys->Any())
-        RepaintAfterColorKeys(m_s.tools.palettes, *m_s.tools.colorKeys);
+    if (m_s.tools.colorKeys)
+        *m_s.tools.colorKeys = {};
     // The click of a one-shot mode (the new centre, a sample) ends that mode here.
     const bool endedOneShot = m_s.tools.oneShot && m_s.tools.oneShot->EndFirst();
     if (m_noSection)

@@ -34,6 +34,9 @@ public:
     int PlaceGlobs(int x, int y, bool moving, int changeIndex);
 
     bool InStroke() const { return m_stroke; }
+    // Between a press that drew and its release: the drawing lacks the stroke's section
+    // boundary until the release.
+    bool PressHeld() const { return m_pressHeld; }
     void SetNoSection() { m_noSection = true; }
 
     // Lines mode.
@@ -64,6 +67,7 @@ private:
     AutoChangeCounters m_ticks;
     DrawingHistory& m_history;
     bool m_stroke = false;
+    bool m_pressHeld = false;
     bool m_noSection = false;
     int m_skipCounter = 0;
     QPoint m_anchor{-1, 0};

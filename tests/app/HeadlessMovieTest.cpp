@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
@@ -69,12 +70,36 @@ QJsonObject Probe(const QString& video)
     QProcess probe;
     probe.start(QStringLiteral("ffprobe"),
                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                 QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name,width,height,r_frame_rate,nb_read_frames"),
+                 QStringLiteral("-show_entries"),
+                 QStringLiteral("stream=codec_name,width,height,r_frame_rate,nb_read_frames,color_range,color_space,"
+                                "color_transfer,color_primaries"),
                  QStringLiteral("-of"), QStringLiteral("json"), video});
     if (!probe.waitForFinished(60000) || probe.exitCode() != 0)
         return {};
     return QJsonDocument::fromJson(probe.readAllStandardOutput())
         .object()[QStringLiteral("streams")].toArray()[0].toObject();
+}
+// The last frame of a video as FFmpeg's own decoder gives it, or a null image.
+QImage LastVideoFrame(const QString& video, QSize size)
+{
+    QProcess decode;
+    decode.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-sseof"),
+                                            QStringLiteral("-0.5"), QStringLiteral("-i"), video, QStringLiteral("-f"), QStringLiteral("rawvideo"),
+                                            QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"), QStringLiteral("-")});
+    if (!decode.waitForFinished(60000) || decode.exitCode() != 0)
+        return {};
+    const QByteArray bytes = decode.readAllStandardOutput();
+    const qsizetype frameBytes = qsizetype(size.width()) * size.height() * 3;
+    if (bytes.size() < frameBytes)
+        return {};
+    QImage frame(reinterpret_cast<const uchar*>(bytes.constData() + bytes.size() - frameBytes), size.width(),
+                 size.height(), size.width() * 3, QImage::Format_RGB888);
+    return frame.convertToFormat(QImage::Format_RGB32);
+}
+
+int Distance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 } // namespace
 
@@ -100,6 +125,67 @@ TEST(HeadlessMovie, PictureSequenceFramesAreTheDrawingsPrefixes)
     ASSERT_EQ(Headless({QStringLiteral("--export"), exported, drawing}), 0);
     EXPECT_EQ(Frame(folder, frames), QImage(exported).convertToFormat(QImage::Format_RGB32));
     EXPECT_NE(Frame(folder, 1), Frame(folder, frames));
+}
+
+// A second movie into the same folder leaves only its own frames: none of the first one's
+// extra frames is taken for part of it. Files of the user's own stay.
+TEST(HeadlessMovie, PictureSequenceReplacesTheFramesOfAnEarlierRun)
+{
+    QTemporaryDir dir;
+    const QString drawing = StrokesDrawing(dir);
+    const QString folder = dir.filePath(QStringLiteral("frames"));
+    const auto run = [&](const char* globsPerFrame) {
+        return Headless({QStringLiteral("--movie"), folder, drawing, QStringLiteral("--globs-per-frame"),
+                         QLatin1String(globsPerFrame), QStringLiteral("--hold"), QStringLiteral("0")});
+    };
+    ASSERT_EQ(run("2"), 0);
+    const qsizetype first = PngSequenceWriter::FramesIn(folder).size();
+    QFile notes(QDir(folder).filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    ASSERT_EQ(run("10"), 0);
+    const qsizetype second = PngSequenceWriter::FramesIn(folder).size();
+    EXPECT_LT(second, first);
+    EXPECT_EQ(second, (first * 2 + 9) / 10) << "only the second run's frames";
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath(PngSequenceWriter::FrameName(int(second) + 1))));
+    EXPECT_TRUE(notes.exists());
+}
+
+// An odd-sized drawing is not resampled: the video gets one more column and row of paper.
+// Both videos say how their colours were converted, so players show them as drawn.
+TEST(HeadlessMovie, VideosKeepOddSizesOnPaperAndDescribeTheirColours)
+{
+    if (!CanWriteVideo() || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        GTEST_SKIP() << "needs FFmpeg's libraries, ffprobe and ffmpeg";
+    QTemporaryDir dir;
+    HeadlessDrawing d(5);
+    QString message;
+    ASSERT_TRUE(d.LoadShapes(Folder(), message));
+    ASSERT_TRUE(d.Doc().NewDrawing(101, 125));
+    const QRgb paper = qRgb(0, 160, 0);
+    d.Doc().SetBackgroundColor(MakeRgb(0, 160, 0));
+    for (int x = 20; x < 60; x += 4)
+        d.Doc().Records().AddGlob(x, 30);
+    const QString drawing = dir.filePath(QStringLiteral("odd.dbr"));
+    ASSERT_TRUE(d.Save(drawing, message));
+    for (const char* name : {"odd.mp4", "odd.webm"}) {
+        const QString video = dir.filePath(QLatin1String(name));
+        ASSERT_EQ(Headless({QStringLiteral("--movie"), video, drawing, QStringLiteral("--seconds"), QStringLiteral("1"),
+                            QStringLiteral("--fps"), QStringLiteral("5")}),
+                  0);
+        const QJsonObject stream = Probe(video);
+        EXPECT_EQ(stream[QStringLiteral("width")].toInt(), 102) << name;
+        EXPECT_EQ(stream[QStringLiteral("height")].toInt(), 126) << name;
+        EXPECT_EQ(stream[QStringLiteral("color_range")].toString(), QStringLiteral("tv")) << name;
+        EXPECT_EQ(stream[QStringLiteral("color_space")].toString(), QStringLiteral("bt709")) << name;
+        EXPECT_EQ(stream[QStringLiteral("color_primaries")].toString(), QStringLiteral("bt709")) << name;
+        EXPECT_EQ(stream[QStringLiteral("color_transfer")].toString(), QStringLiteral("iec61966-2-1")) << name;
+        const QImage last = LastVideoFrame(video, QSize(102, 126));
+        ASSERT_FALSE(last.isNull()) << name;
+        for (QPoint p : {QPoint(101, 10), QPoint(50, 125), QPoint(101, 125), QPoint(90, 100)})
+            EXPECT_LE(Distance(last.pixel(p), paper), 12) << name << " at " << p.x() << "," << p.y();
+    }
 }
 
 // The videos open with FFmpeg's own reader with their frames, size and rate.
@@ -171,4 +257,14 @@ TEST(HeadlessMovie, FailuresAndUsage)
     EXPECT_EQ(movie({out, dir.filePath(QStringLiteral("missing.dbr"))}), 1);
     EXPECT_EQ(movie({dir.filePath(QStringLiteral("no/folder/movie.mp4")), drawing}), 1);
     EXPECT_FALSE(QFile::exists(out));
+
+    // An output of no kind the program writes is a usage error that names the kinds.
+    const QString avi = dir.filePath(QStringLiteral("clip.avi"));
+    testing::internal::CaptureStderr();
+    const std::optional<int> rc = RunHeadlessCommand({QStringLiteral("--movie"), avi, drawing}, ProgramFolderForTests());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 2);
+    for (const char* kind : {".mp4", ".webm", "folder"})
+        EXPECT_NE(said.find(kind), std::string::npos) << said;
+    EXPECT_FALSE(QFileInfo::exists(avi));
 }

@@ -15,14 +15,14 @@ QString Folder() { return ProgramFolderForTests(); }
 std::optional<int> Headless(const QStringList& args) { return RunHeadlessQuietly(args); }
 
 // A 300 × 150 drawing on green paper, printed at 50 per inch unless told otherwise.
-QString GreenDrawing(const QTemporaryDir& dir)
+QString GreenDrawing(const QTemporaryDir& dir, QSize size = {300, 150}, int printSize = 50)
 {
     HeadlessDrawing d;
     QString message;
     EXPECT_TRUE(d.LoadShapes(Folder(), message));
-    EXPECT_TRUE(d.Doc().NewDrawing(300, 150));
+    EXPECT_TRUE(d.Doc().NewDrawing(size.width(), size.height()));
     d.Doc().SetBackgroundColor(MakeRgb(0, 160, 0));
-    d.Doc().SetPrintSize(50);
+    d.Doc().SetPrintSize(printSize);
     const QString path = dir.filePath(QStringLiteral("green.dbr"));
     EXPECT_TRUE(d.Save(path, message)) << message.toStdString();
     return path;
@@ -62,6 +62,41 @@ TEST(HeadlessPrint, PrintsThePageAtTheSizeAndPlaceAsked)
         EXPECT_NEAR(ink.bottom(), expected.bottom(), 1);
         EXPECT_EQ(rendered.pixel(ink.center()), qRgb(0, 160, 0));
     }
+}
+
+// A drawing larger than the page at its print size is not cut off: as the Print command
+// does, it prints at the fewest dots per unit that fit the page, and stderr says so.
+TEST(HeadlessPrint, ADrawingLargerThanThePageIsShrunkToFitAndTheUserIsTold)
+{
+    if (!HavePdfRenderer())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    const QSize size(2048, 1536);
+    const QString drawing = GreenDrawing(dir, size, 100);
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    const PrinterPage page = PrintedPage::PageOf(PrintedPage::PdfPageLayout(), PrintedPage::kPdfResolution);
+    const int fitting = PrintLayout::MinimumDotsPerUnit(page, size, PrintUnit::Inch);
+    ASSERT_GT(fitting, 100);
+    testing::internal::CaptureStderr();
+    const std::optional<int> rc =
+        RunHeadlessCommand({QStringLiteral("--print-pdf"), pdf, drawing}, ProgramFolderForTests());
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(rc, 0);
+    EXPECT_NE(said.find("printed at " + std::to_string(fitting) + " per inch"), std::string::npos) << said;
+    const QImage rendered = RenderPdfPage(pdf, 50);
+    ASSERT_FALSE(rendered.isNull());
+    const QRect printed = PrintLayout::PrintedRect(page, size, fitting, PrintUnit::Inch, true)
+                              .intersected(QRect(0, 0, page.width, page.height));
+    const QRect expected = AtDpi(printed, PrintedPage::kPdfResolution, 50);
+    const QRect ink = InkBounds(rendered);
+    EXPECT_NEAR(ink.top(), expected.top(), 1);
+    EXPECT_NEAR(ink.bottom(), expected.bottom(), 1);
+    EXPECT_NEAR(ink.width(), expected.width(), 1);
+
+    // A drawing that fits prints at its own value without a word.
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(RunHeadlessCommand({QStringLiteral("--print-pdf"), pdf, GreenDrawing(dir)}, ProgramFolderForTests()), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(HeadlessPrint, FailuresAndUsage)

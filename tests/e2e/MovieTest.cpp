@@ -15,12 +15,14 @@ protected:
     // Opens the dialog and answers it with the keys given, then Return.
     void CreateMovie(const QStringList& keys)
     {
+        Focus(MainWindow()); // no window manager gives it back after a dialog
         Menu('i', 'c');
         const QString dialog = WaitForWindow(QStringLiteral("^Create movie$"));
         ASSERT_FALSE(dialog.isEmpty()) << "no movie dialog: " << qPrintable(ShownWindowTitles().join(u", "));
         Focus(dialog);
         Key(keys + QStringList{QStringLiteral("Return")});
-        ASSERT_TRUE(WaitForWindowGone(QStringLiteral("^Create movie$")));
+        ASSERT_TRUE(WaitForWindowGone(QStringLiteral("^Create movie$")))
+            << "shown: " << qPrintable(ShownWindowTitles().join(u", "));
     }
 };
 
@@ -53,4 +55,39 @@ TEST_F(RealProgramMovieTest, EscStopsTheMovieAndRemovesItsFile)
     ASSERT_TRUE(WaitForWindowGone(QStringLiteral("^Daubrix$")));
     EXPECT_TRUE(WaitFor(Ms(5000), [&] { return !QFile::exists(movie + ".part"); }, 50)) << "the partial file stayed";
     EXPECT_FALSE(QFile::exists(movie));
+}
+
+// A second movie to the same file asks first: No (the default) brings the dialog back and
+// keeps the earlier file; Yes replaces it.
+TEST_F(RealProgramMovieTest, ReplacingAMovieIsAskedFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnExampleDrawing());
+    ASSERT_NO_FATAL_FAILURE(CreateMovie({}));
+    const QString movie = MovieBesideTheDrawing();
+    ASSERT_TRUE(WaitFor(Ms(20000), [&] { return QFileInfo(movie).size() > 1000 && !QFile::exists(movie + ".part"); }, 200));
+    {
+        QFile earlier(movie);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier movie");
+    }
+    const auto answerTheQuestion = [&](const QString& key) {
+        const QString question = WaitForWindow(QStringLiteral("^Daubrix$"));
+        ASSERT_FALSE(question.isEmpty()) << "no question: " << qPrintable(ShownWindowTitles().join(u", "));
+        Focus(question);
+        Key({key});
+        ASSERT_TRUE(WaitForWindowGone(QStringLiteral("^Daubrix$")));
+    };
+    ASSERT_NO_FATAL_FAILURE(CreateMovie({}));
+    ASSERT_NO_FATAL_FAILURE(answerTheQuestion(QStringLiteral("Return")));
+    const QString again = WaitForWindow(QStringLiteral("^Create movie$"));
+    ASSERT_FALSE(again.isEmpty()) << "No did not bring the dialog back";
+    Focus(again);
+    Key({QStringLiteral("Escape")});
+    ASSERT_TRUE(WaitForWindowGone(QStringLiteral("^Create movie$")));
+    EXPECT_EQ(QFileInfo(movie).size(), 16) << "the earlier file was replaced without a Yes";
+
+    ASSERT_NO_FATAL_FAILURE(CreateMovie({}));
+    ASSERT_NO_FATAL_FAILURE(answerTheQuestion(QStringLiteral("y")));
+    EXPECT_TRUE(WaitFor(Ms(20000), [&] { return QFileInfo(movie).size() > 1000 && !QFile::exists(movie + ".part"); }, 200))
+        << "Yes did not replace the movie";
 }

@@ -98,3 +98,27 @@ TEST_F(RealProgramRecoveryTest, AClosedProgramLeavesNoCopyBehind)
     EXPECT_EQ(ExitCode(), 0);
     EXPECT_FALSE(QFileInfo::exists(RecoveryFolder())) << qPrintable(FilesIn(RecoveryFolder()).join(u' '));
 }
+
+// A copy falls due while the button is held in a stroke: it waits for the release, and the
+// copy then written ends with the stroke's section boundary.
+TEST_F(RealProgramRecoveryTest, ACopyIsWrittenBetweenStrokesNeverInsideOne)
+{
+    drawingFile = MakeExampleDrawing();
+    ASSERT_NO_FATAL_FAILURE(Launch({QStringLiteral("--autosave-seconds"), QStringLiteral("1"), drawingFile}));
+    ASSERT_NO_FATAL_FAILURE(WaitForDrawing(drawingFile));
+    PressDrawing(kStroke.front()); // the press lays globs; the button stays down
+    const bool copiedInside =
+        WaitFor(Ms(2500), [&] { return !FilesIn(RecoveryFolder(), QStringLiteral("*.dbr")).isEmpty(); }, 100);
+    EXPECT_FALSE(copiedInside) << "a copy was written while the stroke went on";
+    ReleaseDrawing(kStroke.front());
+    QString copy;
+    ASSERT_TRUE(WaitFor(Ms(10000), [&] {
+        const QStringList copies = FilesIn(RecoveryFolder(), QStringLiteral("*.dbr"));
+        copy = copies.isEmpty() ? QString() : copies.first();
+        return !copy.isEmpty();
+    }, 100)) << "no copy after the stroke";
+    const QJsonObject info = Info(copy);
+    const QJsonArray sections = info.value(QStringLiteral("sections")).toArray();
+    ASSERT_FALSE(sections.isEmpty());
+    EXPECT_EQ(sections.last().toInt(), GlobCount(info)) << "the copy ends with the stroke's boundary";
+}

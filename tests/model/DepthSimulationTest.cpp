@@ -1,9 +1,15 @@
 #include "ModelFixture.h"
 
+#include <algorithm>
+#include <optional>
+#include <random>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "model/DepthSimulation.h"
 #include "model/GlobStore.h"
+#include "model/Sections.h"
 
 namespace {
 
@@ -121,6 +127,232 @@ TEST(DepthSimulation, LightKeepsTheHueOfEachRecordItPasses)
     EXPECT_EQ(switched.value, 100) << "the value of the band it lies in";
     EXPECT_EQ(d.At(44).hue, second.hue) << "later bands go on in the hue they passed";
     EXPECT_EQ(d.At(44).value, 110);
+}
+
+
+// ---- the depth computation step by step, on plain lists, to compare ApplyDepth with ----
+
+// The glob shapes and the colour-change records of a drawing, with the list operations the
+// depth computation calls, each done exactly as described: scans and all.
+struct PlainLists
+{
+    std::vector<int> shapes; // the shape of each glob
+    std::vector<CColorChange> records;
+
+    int GlobCount() const { return int(shapes.size()); }
+    bool SameShape(int globA, int globB) const { return shapes[std::size_t(globA)] == shapes[std::size_t(globB)]; }
+
+    CColorChange* At(int globIndex)
+    {
+        for (CColorChange& c : records)
+            if (c.globIndex == globIndex)
+                return &c;
+        return nullptr;
+    }
+
+    void Set(int globIndex, HsvColor color)
+    {
+        for (auto it = records.rbegin(); it != records.rend(); ++it) {
+            if (it->globIndex == globIndex) {
+                it->SetColor(color);
+                return;
+            }
+        }
+        const CColorChange made(globIndex, color);
+        if (globIndex == 0) {
+            records.insert(records.begin(), made);
+            return;
+        }
+        for (int i = int(records.size()) - 1; i >= 0; --i) {
+            if (unsigned(records[std::size_t(i)].globIndex) < unsigned(globIndex)) {
+                records.insert(records.begin() + i + 1, made);
+                return;
+            }
+        }
+        records.push_back(made);
+    }
+
+    void RemoveSameShapeInRange(int a, int b)
+    {
+        for (std::size_t i = 1; i < records.size() && records[i].globIndex < GlobCount();) {
+            const int g = records[i].globIndex;
+            if (g >= a && g <= b && SameShape(g, records[i - 1].globIndex))
+                records.erase(records.begin() + long(i));
+            else
+                ++i;
+        }
+        if (!records.empty() && records[0].globIndex < GlobCount() && records[0].globIndex >= a
+            && records[0].globIndex <= b)
+            records.erase(records.begin());
+    }
+
+    void MergeEqual(int a, int b)
+    {
+        for (std::size_t i = 1; i < records.size() && records[i].globIndex < GlobCount();) {
+            const CColorChange& c = records[i];
+            const CColorChange& before = records[i - 1];
+            if (c.globIndex >= a && c.globIndex <= b && c.hue == before.hue && c.saturation == before.saturation
+                && SameShape(c.globIndex, before.globIndex))
+                records.erase(records.begin() + long(i));
+            else
+                ++i;
+        }
+    }
+
+    void CarryAcrossShapes(int a, int b)
+    {
+        for (std::size_t i = 1; i < records.size() && records[i].globIndex < GlobCount(); ++i) {
+            const int g = records[i].globIndex;
+            if (a < g && g <= b && !SameShape(g, records[i - 1].globIndex))
+                records[i].SetColor(records[i - 1].Color());
+        }
+    }
+};
+
+// Steps 3 to 7 of the depth computation, in the order they are written.
+void PlainDepth(PlainLists& l, const DepthSettings& s, int start, int pos, HsvColor current)
+{
+    // Bands.
+    int n = s.top - s.bottom;
+    int inc = 10;
+    const int total = pos - start;
+    int stride = total / n;
+    if (total < n) {
+        stride = 1;
+        inc = (10 * (s.top - s.bottom)) / total;
+        n = total;
+    }
+    // End colour: the record at pos, or else the first one after it.
+    std::optional<HsvColor> end;
+    if (const CColorChange* at = l.At(pos))
+        end = at->Color();
+    else
+        for (const CColorChange& c : l.records)
+            if (c.globIndex > pos) {
+                end = c.Color();
+                break;
+            }
+    if (s.light) {
+        HsvColor colour = current;
+        if (const CColorChange* at = l.At(start)) {
+            colour = at->Color();
+        } else if (start > 0) {
+            for (const CColorChange& c : l.records)
+                if (c.globIndex < start)
+                    colour = c.Color();
+        }
+        l.MergeEqual(start, pos);
+        int v = s.bottom * 10;
+        int position = 0;
+        if (start > 0) {
+            l.Set(start, {colour.hue, colour.saturation, std::uint8_t(v)});
+            position = start + stride;
+            v += inc;
+        } else if (!l.records.empty()) {
+            if (CColorChange* at = l.At(0))
+                at->value = std::uint8_t(v);
+            position = stride;
+            v += inc;
+        }
+        for (int k = 0; k < n; ++k) {
+            for (CColorChange& c : l.records) {
+                if (c.globIndex > position - stride && c.globIndex <= position) {
+                    c.value = std::uint8_t(v - inc);
+                    colour.hue = c.hue;
+                    colour.saturation = c.saturation;
+                }
+            }
+            l.Set(position, {colour.hue, colour.saturation, std::uint8_t(v)});
+            position += stride;
+            v += inc;
+        }
+        for (CColorChange& c : l.records) {
+            if (c.globIndex > position - stride) {
+                if (c.globIndex < pos)
+                    c.value = std::uint8_t(v - inc);
+                break;
+            }
+        }
+    } else {
+        const int t = std::max(inc / 10, 1);
+        l.RemoveSameShapeInRange(start, pos);
+        int index = 24 - s.bottom;
+        int position = start;
+        for (int k = 0; k < n; ++k) {
+            l.Set(position, ChromaDepthColors()[std::size_t(index)]);
+            position += stride;
+            index -= t;
+        }
+        l.CarryAcrossShapes(start, pos);
+    }
+    const bool beyond = std::any_of(l.records.begin(), l.records.end(), [pos](const CColorChange& c) { return c.globIndex > pos; });
+    l.Set(pos, beyond ? *end : current);
+}
+
+std::string Describe(const std::vector<CColorChange>& records)
+{
+    std::ostringstream out;
+    for (const CColorChange& c : records)
+        out << c.globIndex << ":" << c.hue << "/" << int(c.saturation) << "/" << int(c.value) << " ";
+    return out.str();
+}
+
+// Random drawings of a few shapes, with colour records where strokes, colour choices and
+// drifts put them (always one at glob 0; sometimes one at the glob count, a colour chosen
+// after the last stroke; sometimes globs hidden beyond the history position).
+TEST(DepthSimulation, AgreesWithTheStepsWrittenOutOnRandomDrawings)
+{
+    ModelFixture fixture;
+    std::mt19937 random(20240611);
+    const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto colour = [&] {
+        return HsvColor{std::int16_t(pick(0, 360)), std::uint8_t(pick(0, 255)), std::uint8_t(pick(0, 255))};
+    };
+    int differences = 0;
+    for (int run = 0; run < 20000 && differences < 5; ++run) {
+        PlainLists plain;
+        const int globs = pick(1, 90);
+        int shape = 0;
+        for (int i = 0; i < globs; ++i) {
+            if (pick(0, 9) == 0)
+                shape = pick(0, 2);
+            plain.shapes.push_back(shape);
+        }
+        HsvColor last = colour();
+        plain.records.emplace_back(0, last);
+        for (int g = 1; g <= globs; ++g) {
+            if (pick(0, 5) != 0)
+                continue;
+            if (pick(0, 2) != 0) // a shape switch or a drift that keeps the hue and saturation
+                last = pick(0, 1) ? colour() : HsvColor{last.hue, last.saturation, std::uint8_t(pick(0, 255))};
+            plain.records.emplace_back(g, last);
+        }
+        const int pos = pick(1, globs);
+        const int start = pick(0, 2) == 0 ? 0 : pick(0, pos - 1);
+        DepthSettings settings;
+        settings.light = pick(0, 1) == 1;
+        settings.bottom = pick(0, 24);
+        settings.top = pick(settings.bottom + 1, 25);
+        const HsvColor current = colour();
+
+        GlobStore store{fixture.shapes};
+        std::vector<CGlob> globList;
+        for (int i = 0; i < globs; ++i)
+            globList.emplace_back(10 + i, 10, plain.shapes[std::size_t(i)]);
+        std::vector<CColorChange> records = plain.records;
+        store.AdoptRecords(std::move(globList), std::move(records), Sections());
+        const std::string before = Describe(plain.records);
+
+        ASSERT_TRUE(ApplyDepth(store, settings, start, pos, current));
+        PlainDepth(plain, settings, start, pos, current);
+        if (store.ColorChanges().Items() != plain.records) {
+            ++differences;
+            ADD_FAILURE() << "run " << run << (settings.light ? " light" : " chroma") << " bottom " << settings.bottom
+                          << " top " << settings.top << " start " << start << " pos " << pos << " globs " << globs
+                          << "\n before   " << before << "\n expected " << Describe(plain.records)
+                          << "\n got      " << Describe(store.ColorChanges().Items());
+        }
+    }
 }
 
 } // namespace

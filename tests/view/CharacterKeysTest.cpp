@@ -88,9 +88,16 @@ TEST(CharacterKeys, ColourKeysWrapHueClampBytesAndAlwaysRecord)
         EXPECT_EQ(f.repaints.hueSaturation, r.hueSatFlag) << r.key;
         EXPECT_EQ(f.repaints.value, r.valueFlag) << r.key;
         EXPECT_EQ(f.palettes.colorsRepaints, colorsRepaintsBefore) << "no repaint during the stroke";
+        const std::size_t historyBefore = f.palettes.history.size();
         f.session->Strokes().Release();
-        EXPECT_EQ(f.palettes.colorsRepaints, colorsRepaintsBefore + (r.hueSatFlag || r.valueFlag ? 1 : 0));
+        const bool changed = r.hueSatFlag || r.valueFlag;
+        EXPECT_EQ(f.palettes.colorsRepaints, colorsRepaintsBefore + (changed ? 1 : 0));
         EXPECT_FALSE(f.repaints.Any()) << "the release painted what waited";
+        // The colour the keys made joins the colour history at the release, as a drift's does.
+        ASSERT_EQ(f.palettes.history.size(), historyBefore + (changed ? 1 : 0)) << r.key;
+        if (changed) {
+            EXPECT_EQ(f.palettes.history.back(), r.after);
+        }
     }
 }
 

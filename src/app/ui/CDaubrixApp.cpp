@@ -12,6 +12,7 @@
 #include "app/DrawingRecovery.h"
 #include "app/ProgramFolder.h"
 #include "app/StartupMessages.h"
+#include "app/ui/CChildFrame.h"
 #include "app/ui/CFewColorsDlg.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CommandActions.h"
@@ -173,6 +174,11 @@ void CDaubrixApp::StartRecovery()
     const QString folder = m_hooks.recoveryFolder.isEmpty() ? RecoveryStore::DefaultFolder()
                                                             : m_hooks.recoveryFolder;
     m_recovery = std::make_unique<DrawingRecovery>(m_documents, folder, interval);
+    m_recovery->SetStrokeCheck([this](const DocumentManager::Drawing& drawing) {
+        CChildFrame* child = m_frame ? m_frame->Drawings().ChildOf(drawing) : nullptr;
+        auto* view = child ? qobject_cast<CDaubrixView*>(child->widget()) : nullptr;
+        return view && view->Session().Strokes().PressHeld();
+    });
 }
 
 void CDaubrixApp::OfferRecovery()

@@ -11,6 +11,7 @@
 #include "app/ui/EscapeCheck.h"
 #include "app/ui/ShellMessageBox.h"
 #include "imaging/MovieOutput.h"
+#include "imaging/PngSequenceWriter.h"
 #include "model/CDaubrixDoc.h"
 #include "view/MovieRecorder.h"
 #include "view/StatusSink.h"
@@ -24,6 +25,9 @@ namespace
 const QString kMaking = QStringLiteral("Creating movie.    Press ESC to cancel...");
 const QString kQuestion = QStringLiteral("Cancel the movie?");
 const char* const kNoOutput = "Choose where the movie goes.";
+const QString kWritten = QStringLiteral("Movie written: %1");
+const QString kReplaceFile = QStringLiteral("%1 already exists.\nDo you want to replace it?");
+const QString kReplaceFrames = QStringLiteral("%1 already holds the pictures of a movie.\nDo you want to replace them?");
 
 bool AskWithDialog(QWidget* parent, QSize drawing, MovieSettings& settings, QString& output)
 {
@@ -33,6 +37,21 @@ bool AskWithDialog(QWidget* parent, QSize drawing, MovieSettings& settings, QStr
     settings = dialog.Settings();
     output = dialog.Output();
     return true;
+}
+
+MovieKind KindOfChosen(const QString& output)
+{
+    // The dialog's list chose the kind: whatever is not a video is a folder of pictures.
+    return MovieKindOf(output).value_or(MovieKind::PngSequence);
+}
+
+// The question before a movie replaces what an earlier one left; empty when nothing would be.
+QString ReplaceQuestion(const QString& output)
+{
+    const QFileInfo file(output);
+    if (KindOfChosen(output) == MovieKind::PngSequence)
+        return PngSequenceWriter::FramesIn(output).isEmpty() ? QString() : kReplaceFrames.arg(file.fileName());
+    return file.exists() ? kReplaceFile.arg(file.fileName()) : QString();
 }
 
 CDaubrixView* ViewOf(DrawingWindows& drawings, DocumentManager::Drawing* drawing)
@@ -99,19 +118,15 @@ void MovieCommands::OnCreateMovie()
         return;
     view->Refresh();
     const DrawingCanvas& canvas = view->Session().Canvas();
-    QString output = SuggestedOutput();
-    if (!m_ask(&m_dialogParent, canvas.Size(), m_settings, output))
+    const QString output = AskOutput(canvas.Size());
+    if (output.isEmpty())
         return;
-    if (output.isEmpty()) {
-        ShellMessageBox::Show(&m_dialogParent, UserMessage(kNoOutput, MessageIcon::Warning));
-        return;
-    }
     m_output = output;
     if (m_beforeLongWork)
         m_beforeLongWork();
     const MovieSource source{view->Session().Doc(), canvas, view->Session().Tools().shapes,
                              canvas.HistoryPosition()};
-    const std::unique_ptr<MovieWriter> writer = MakeMovieWriter(output);
+    const std::unique_ptr<MovieWriter> writer = MakeMovieWriter(output, KindOfChosen(output), PaperOf(source));
     MovieResult made;
     {
         StatusDuringMovie shown(m_status);
@@ -123,4 +138,26 @@ void MovieCommands::OnCreateMovie()
     }
     if (made.outcome == MovieOutcome::Failed)
         ShellMessageBox::Show(&m_dialogParent, UserMessage(made.status.message, made.status.icon, made.status.title));
+    else if (made.outcome == MovieOutcome::Done)
+        m_status.SetStatusText(kWritten.arg(QFileInfo(output).fileName()));
+}
+
+QString MovieCommands::AskOutput(QSize drawing)
+{
+    QString output = SuggestedOutput();
+    // No keeps nothing of the earlier movie from being replaced: the dialog opens again.
+    for (;;) {
+        if (!m_ask(&m_dialogParent, drawing, m_settings, output))
+            return {};
+        if (output.isEmpty()) {
+            ShellMessageBox::Show(&m_dialogParent, UserMessage(kNoOutput, MessageIcon::Warning));
+            return {};
+        }
+        const QString question = ReplaceQuestion(output);
+        if (question.isEmpty()
+            || ShellMessageBox::Show(&m_dialogParent, UserMessage(question, MessageIcon::Warning),
+                                     ShellMessageBox::Buttons::YesNo)
+                   == ShellMessageBox::Answer::Yes)
+            return output;
+    }
 }

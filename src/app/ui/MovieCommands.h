@@ -31,6 +31,8 @@ public:
 
 private:
     void OnCreateMovie();
+    // The output chosen, once replacing what is there has been agreed to; empty: none.
+    QString AskOutput(QSize drawing);
     QString SuggestedOutput() const;
 
     DrawingWindows& m_drawings;

@@ -1,13 +1,18 @@
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include "ShellFixture.h"
+#include "../../MouseStroke.h"
 #include "app/DrawingRecovery.h"
 #include "app/RecoveryStore.h"
+#include "app/ui/CChildFrame.h"
 #include "app/ui/CDaubrixApp.h"
 #include "app/ui/CMainFrame.h"
 #include "app/ui/DrawingWindows.h"
 #include "model/CDaubrixDoc.h"
+#include "view/ui/CDaubrixView.h"
 
 namespace
 {
@@ -59,12 +64,26 @@ protected:
         return bytes;
     }
 
-    int FilesLeft() const
+    QStringList CopiesLeft() const
     {
-        int files = 0;
-        for (const QString& session : QDir(recoveryFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            files += int(QDir(recoveryFolder + u'/' + session).entryList({"*.dbr"}, QDir::Files).size());
-        return files;
+        QStringList copies;
+        for (const QString& session : QDir(recoveryFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QDir dir(recoveryFolder + u'/' + session);
+            for (const QString& file : dir.entryList({"*.dbr"}, QDir::Files))
+                copies << dir.filePath(file);
+        }
+        return copies;
+    }
+
+    int FilesLeft() const { return int(CopiesLeft().size()); }
+
+    // Lets the program run (its autosave timer included) for a while.
+    static void RunFor(int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 };
 } // namespace
@@ -112,4 +131,49 @@ TEST_F(RecoveryStartupTest, NoQuestionWithoutCopies)
     CDaubrixApp app(Hooks(Answer::Recover));
     ASSERT_TRUE(app.Start());
     EXPECT_TRUE(asked.empty());
+}
+
+// A recovery copy is written between strokes, never inside one: while the button is held
+// the copy waits, and the copy written after the release holds the stroke's boundary.
+TEST_F(RecoveryStartupTest, ACopyWaitsForTheEndOfTheStroke)
+{
+    CDaubrixApp::StartupHooks hooks = Hooks(Answer::Later);
+    hooks.arguments = QStringList{QStringLiteral("--autosave-seconds"), QStringLiteral("1")};
+    CDaubrixApp app(hooks);
+    ASSERT_TRUE(app.Start());
+    app.Frame()->Drawings().AddDrawing(QSize(300, 200));
+    QApplication::processEvents();
+    CChildFrame* child = app.Frame()->Drawings().ActiveChild();
+    auto* view = child ? qobject_cast<CDaubrixView*>(child->widget()) : nullptr;
+    ASSERT_NE(view, nullptr);
+    const auto copyOf = [&app](const QString& path) {
+        auto copy = std::make_unique<CDaubrixDoc>(app.Shapes());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy->Load(file.readAll()), LoadError::None);
+        return copy;
+    };
+    QWidget* port = view->viewport();
+    SendStrokeEvent(port, QEvent::MouseButtonPress, {60, 60}, Qt::LeftButton);
+    for (int x = 70; x <= 200; x += 10)
+        SendStrokeEvent(port, QEvent::MouseMove, {x, 60}, Qt::LeftButton);
+    RunFor(1800); // the copy fell due while the button was down
+    app.Recovery()->Flush();
+    for (const QString& path : CopiesLeft()) // a busy machine may have copied the empty drawing first
+        EXPECT_EQ(copyOf(path)->Records().GlobCount(), 0) << "a copy of half a stroke";
+
+    SendStrokeEvent(port, QEvent::MouseButtonRelease, {200, 60}, Qt::NoButton);
+    const CDaubrixDoc& drawn = view->Session().Doc();
+    std::unique_ptr<CDaubrixDoc> copy;
+    for (int wait = 0; wait < 40 && !copy; ++wait) {
+        RunFor(100);
+        app.Recovery()->Flush();
+        const QStringList copies = CopiesLeft();
+        if (!copies.isEmpty() && copyOf(copies.front())->Records().GlobCount() > 0)
+            copy = copyOf(copies.front());
+    }
+    ASSERT_TRUE(copy) << "the copy is written once the stroke ends";
+    EXPECT_EQ(copy->Records().GlobCount(), drawn.Records().GlobCount());
+    EXPECT_EQ(copy->Records().CurrentSections().count, 1);
+    EXPECT_TRUE(copy->Records().IsSectionBoundary(drawn.Records().GlobCount()));
 }
