@@ -350,8 +350,10 @@ bool RealProgramTest::WaitForWindowGone(const QString& titlePattern, int timeout
 
 void RealProgramTest::WaitForTitle(const QString& drawing)
 {
-    const QString title = QStringLiteral("^Daubrix - ") +
-                          QRegularExpression::escape(QFileInfo(drawing).fileName()) + u'$';
+    // A maximised drawing window adds its own title in brackets.
+    const QString name = QRegularExpression::escape(QFileInfo(drawing).fileName());
+    const QString title = QStringLiteral("^Daubrix - ") + name + QStringLiteral("( - \\[") + name +
+                          QStringLiteral("\\])?$");
     m_main = WaitForWindow(title, Ms(10000));
     ASSERT_FALSE(m_main.isEmpty()) << "the main window never showed the drawing";
     Focus(m_main);

@@ -1,7 +1,11 @@
 #include "app/ui/CChildFrame.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMenu>
+
+#include "app/CommandTable.h"
 
 #include "view/ui/DrawingViewPort.h"
 
@@ -12,6 +16,27 @@ int CentringOffset(int workspace, int drawing)
 {
     return drawing < workspace ? (workspace - drawing) / -2 : 0;
 }
+bool RunsACommand(const QKeySequence& key)
+{
+    for (const CommandInfo& info : CommandTable::Commands())
+        for (const char* shortcut : {info.shortcut, info.altShortcut})
+            if (*shortcut && QKeySequence(QString::fromLatin1(shortcut)) == key)
+                return true;
+    return false;
+}
+
+// The window's own menu closes it with the platform's close keys, which include Ctrl+W
+// here: a key shared with a command would run neither. It keeps only the keys no command has.
+// Qt may make the menu again (when the window joins the workspace, when the style changes).
+void FreeCommandKeys(QWidget& frame)
+{
+    for (QMenu* menu : frame.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        for (QAction* action : menu->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            if (keys.removeIf(RunsACommand) > 0)
+                action->setShortcuts(keys);
+        }
+}
 } // namespace
 
 CChildFrame::CChildFrame(QWidget* view, DrawingViewPort& port, QWidget* parent)
@@ -19,6 +44,7 @@ CChildFrame::CChildFrame(QWidget* view, DrawingViewPort& port, QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view);
+    FreeCommandKeys(*this);
     ApplySizeRules();
 }
 
@@ -30,15 +56,29 @@ QSize CChildFrame::MaximumRestoredSize() const
 
 void CChildFrame::FitToDrawing()
 {
+    if (isMaximized())
+        return; // it fills the workspace instead
     QSize size = MaximumRestoredSize();
     if (mdiArea())
         size = size.boundedTo(mdiArea()->viewport()->size());
     resize(size);
 }
 
+void CChildFrame::showEvent(QShowEvent* event)
+{
+    QMdiSubWindow::showEvent(event);
+    FreeCommandKeys(*this);
+}
+
 void CChildFrame::changeEvent(QEvent* event)
 {
+    // A window maximised (by the user, or by the workspace because the active one is) fills
+    // the workspace: the restored window's limit must not hold it to the drawing's size.
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::StyleChange)
+        FreeCommandKeys(*this);
     if (event->type() == QEvent::WindowStateChange)
         ApplySizeRules();
 }

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMimeData>
 #include <QTimer>
@@ -218,6 +219,18 @@ void CMainFrame::dropEvent(QDropEvent* event)
     for (const QString& path : LocalFiles(event->mimeData()))
         m_drawings->OpenDrawing(path);
     event->acceptProposedAction();
+}
+
+// Esc that no drawing window used (to end a one-shot mode) leaves full screen; the
+// Drawing History window passes it on as a character.
+void CMainFrame::keyPressEvent(QKeyEvent* event)
+{
+    const bool escape = event->key() == Qt::Key_Escape || event->text() == QStringLiteral("\x1b");
+    if (escape && m_stages->Stage() == 3) {
+        m_stages->ToggleFullScreen();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 // ---- commands ----

@@ -42,6 +42,8 @@ CDaubrixView::CDaubrixView(CDaubrixDoc& doc, const DrawingTools& tools, QWidget*
     RefreshCursor();
     m_session.SetInvalidate([this] { ScheduleRefresh(); });
     m_session.InitialUpdate();
+    // An opened drawing shows its history at once, focus or not.
+    m_session.History().RefreshHistorySlider();
     UpdateScrollRange();
 }
 
@@ -209,6 +211,8 @@ void CDaubrixView::PaintRubberBand(QPainter& painter)
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.setPen(QPen(Qt::white, 1));
     painter.translate(-Origin());
+    // Like the globs, the band stays on the drawing, off the workspace around it.
+    painter.setClipRect(QRect(QPoint(0, 0), DrawingSize()));
     for (const QLine& l : lines)
         painter.drawLine(l);
 }
