@@ -185,6 +185,54 @@ TEST_F(ManualPictures, TheWindowAndItsPalettes)
     ASSERT_NO_FATAL_FAILURE(SaveWindow(QStringLiteral("^Colors$"), QStringLiteral("colors-window.png")));
     ASSERT_NO_FATAL_FAILURE(
         SaveWindow(QStringLiteral("^Drawing History$"), QStringLiteral("history-window.png")));
+
+    Focus(MainWindow());
+    Key({QStringLiteral("ctrl+n")});
+    ASSERT_NO_FATAL_FAILURE(SaveWindow(QStringLiteral("^New Drawing$"), QStringLiteral("new-drawing.png")));
+    Key({QStringLiteral("Escape")});
+}
+
+// One stroke across a strip in each drawing mode, each in a program started with that mode.
+TEST_F(ManualPictures, DrawingModes)
+{
+    struct Mode
+    {
+        const char* picture;
+        std::vector<std::pair<const char*, int>> settings;
+        bool clicks = false; // Lines: rows between clicks instead of a stroke
+    };
+    const Mode modes[] = {
+        {"modes-plain.png", {}},
+        {"modes-jitter.png", {{"Settings/Jitter", 1}, {"Settings/JitterAmount", 5}}},
+        {"modes-skipping.png", {{"Settings/Skipping", 1}, {"Settings/SkippingAmount", 3}}},
+        {"modes-lines.png", {{"Settings/LineMode", 1}, {"Settings/LineDensity", 3}}, true},
+    };
+    const QSize size(300, 100);
+    std::vector<QPoint> wave;
+    for (int x = 20; x <= 280; x += 4)
+        wave.emplace_back(x, 50 + int(28 * std::sin(x / 30.0)));
+    for (const Mode& mode : modes) {
+        settings[QStringLiteral("Settings/Polar")] = 0;
+        settings[QStringLiteral("Settings/Jitter")] = 0;
+        settings[QStringLiteral("Settings/Skipping")] = 0;
+        settings[QStringLiteral("Settings/LineMode")] = 0;
+        settings[QStringLiteral("Settings/AutoHue")] = 3;
+        settings[QStringLiteral("Settings/AutoHueSpeed")] = 10;
+        for (const auto& [name, value] : mode.settings)
+            settings[QLatin1String(name)] = value;
+        ASSERT_NO_FATAL_FAILURE(StartOnEmptyDrawing(size));
+        const QImage empty = DrawingShown();
+        if (mode.clicks) {
+            for (QPoint at : {QPoint(20, 70), QPoint(110, 25), QPoint(190, 75), QPoint(280, 30)})
+                ClickDrawing(at);
+        } else {
+            StrokeDrawing(wave);
+        }
+        ASSERT_TRUE(WaitForDrawingNot(empty)) << mode.picture;
+        ASSERT_TRUE(WaitForDrawingSteady());
+        Save(DrawingShown(), QLatin1String(mode.picture));
+        KillProgram();
+    }
 }
 
 // The same stroke with 5 copies round the centre, then with 12 (the 4 key adds one).
