@@ -110,8 +110,8 @@ QString ToolbarList(const char* title, const std::vector<CommandId>& ids)
         const CommandInfo* info = CommandTable::Find(id);
         if (!info)
             continue;
-        html += QStringLiteral("<tr>%1<td>%2</td><td>%3</td></tr>\n")
-                    .arg(IconCell(*info), Html(info->tooltip), Html(info->prompt));
+        html += QStringLiteral("<tr>%1<td><a href=\"%2\">%3</a></td><td>%4</td></tr>\n")
+                    .arg(IconCell(*info), ManualTopics::ForCommand(id), Html(info->tooltip), Html(info->prompt));
     }
     return html + QStringLiteral("</table>\n");
 }
