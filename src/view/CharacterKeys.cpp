@@ -10,6 +10,26 @@
 
 namespace {
 
+const DrawingKeyInfo kDrawingKeys[] = {
+    {"1", "Hue on by 5 degrees (red towards yellow, green, blue)"},
+    {"q", "Hue back by 5 degrees"},
+    {"2", "Saturation up by 10 (stronger colour)"},
+    {"w", "Saturation down by 10 (greyer colour)"},
+    {"3", "Value up by 10 (lighter)"},
+    {"e", "Value down by 10 (darker)"},
+    {"4", "Polar Mirror: one copy more, up to 50"},
+    {"r", "Polar Mirror: one copy fewer, down to 2"},
+    {"5", "Jitter: scatter more, up to 8"},
+    {"t", "Jitter: scatter less, down to 1"},
+    {"6", "Skipping: skip more, up to 10"},
+    {"y", "Skipping: skip less, down to 1"},
+    {"+=", "The next larger size of the current shape"},
+    {"-", "The next smaller size of the current shape"},
+    {"]", "The next shape family"},
+    {"[", "The previous shape family"},
+    {"\t", "Hide the palettes; again: the bars too; again: full screen; again: all back"},
+};
+
 // The pending change of one colour key.
 struct ColorDelta
 {
@@ -150,4 +170,9 @@ KeyEffects CharacterKey(DrawingSession& session, QChar key, ColorKeyRepaints& re
     case '[': return FamilyKey(session, -1);
     default: return ModeKey(session, key);
     }
+}
+
+std::span<const DrawingKeyInfo> DrawingKeys()
+{
+    return kDrawingKeys;
 }

@@ -25,6 +25,8 @@ case "$folder" in "$root"/usr/*) ;; *) fail "bin/daubrix leads out of the instal
 [ -x "$program" ] && [ -f "$program" ] || fail "no executable behind bin/daubrix"
 [ -f "$folder/tips.txt" ] || fail "tips.txt missing beside the program"
 [ -f "$folder/help/index.html" ] || fail "help/index.html missing beside the program"
+diff <(cd "$source/resources/help" && find . -type f | sort) <(cd "$folder/help" && find . -type f | sort) >/dev/null \
+  || fail "the installed manual differs from resources/help"
 diff <(ls "$source/resources/shapes") <(ls "$folder/shapes") >/dev/null \
   || fail "installed shapes differ from resources/shapes"
 [ "$(ls "$folder")" = "$(printf '%s\n' daubrix help shapes tips.txt)" ] \

@@ -196,3 +196,55 @@ TEST(CharacterKeys, PolarKeysRedrawTheRubberBandOnlyInLinesAndTabStepsThePalette
 }
 
 } // namespace
+
+namespace {
+// What a character key can change, to tell whether it did anything at all.
+struct KeyOutcome
+{
+    KeyEffects effects;
+    bool changed = false;
+};
+
+KeyOutcome PressOn(int shapeIndex, QChar key)
+{
+    KeyFixture f;
+    f.shapes.SetCurrentIndex(shapeIndex);
+    f.modes.symmetry.polarCount = 10;
+    f.modes.jitterAmount = 4;
+    f.modes.skipValue = 5;
+    const HsvColor color = f.shapes.Current().Color();
+    const int records = f.Records();
+    KeyOutcome out;
+    out.effects = CharacterKey(*f.session, key, f.repaints);
+    out.changed = f.shapes.CurrentIndex() != shapeIndex || !(f.shapes.Current().Color() == color)
+                  || f.Records() != records || f.modes.symmetry.polarCount != 10
+                  || f.modes.jitterAmount != 4 || f.modes.skipValue != 5 || out.effects.stepPalettes
+                  || out.effects.updateCursor || out.effects.drawingChanged;
+    return out;
+}
+
+bool DoesSomething(QChar key)
+{
+    // From a family with three sizes in the middle, and from one with a single size.
+    return PressOn(1, key).changed || PressOn(3, key).changed;
+}
+} // namespace
+
+// The manual's key list is made from DrawingKeys(): every key on it does something, in
+// either case, and no other character does anything.
+TEST(CharacterKeys, TheKeyListNamesExactlyTheKeysThatDoSomething)
+{
+    QString listed;
+    for (const DrawingKeyInfo& row : DrawingKeys())
+        listed += QString::fromLatin1(row.keys);
+    for (QChar key : listed) {
+        EXPECT_TRUE(DoesSomething(key)) << "listed key " << char(key.unicode()) << " does nothing";
+        EXPECT_TRUE(DoesSomething(key.toUpper())) << char(key.toUpper().unicode());
+    }
+    for (char c = ' '; c <= '~'; ++c) {
+        const QChar key = QChar::fromLatin1(c);
+        if (!listed.contains(key, Qt::CaseInsensitive)) {
+            EXPECT_FALSE(DoesSomething(key)) << "key " << c << " does something but is not listed";
+        }
+    }
+}

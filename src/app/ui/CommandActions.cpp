@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/CommandIcons.h"
+#include "app/ManualTopics.h"
 
 namespace
 {
@@ -45,7 +46,7 @@ QAction* CommandActions::MakeAction(const CommandInfo& info)
     action->setStatusTip(QString::fromUtf8(info.prompt));
     action->setToolTip(QString::fromUtf8(info.tooltip));
     action->setIconText(QString::fromUtf8(info.tooltip)); // what a toolbar button without a picture shows
-    action->setWhatsThis(QString::fromUtf8(info.prompt));
+    action->setWhatsThis(ManualTopics::WhatsThis(info));
     action->setCheckable(info.kind == CommandKind::Checkable);
     action->setEnabled(false);
     const CommandId id = info.id;

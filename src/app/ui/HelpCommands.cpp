@@ -1,13 +1,16 @@
 #include "app/ui/HelpCommands.h"
 
+#include <QApplication>
 #include <QSettings>
 #include <QWhatsThis>
 
+#include "app/ManualTopics.h"
 #include "app/ui/CAboutDlg.h"
 #include "app/ui/CHelpDlg.h"
 #include "app/ui/CTipDlg.h"
 #include "app/ui/CommandRegistry.h"
 #include "app/ui/FrameContext.h"
+#include "app/ui/HelpRequests.h"
 
 using enum CommandId;
 
@@ -15,12 +18,16 @@ HelpCommands::HelpCommands(CommandRegistry& registry, FrameContext& context, QWi
     : m_context(context), m_frame(frame)
 {
     Register(registry);
+    m_requests = std::make_unique<HelpRequests>(frame, [this](const QString& topic) { ShowTopic(topic); });
 }
+
+HelpCommands::~HelpCommands() = default;
 
 void HelpCommands::Register(CommandRegistry& registry)
 {
     registry.Add(TipOfTheDay, [this] { OnTipOfTheDay(); }, CommandRegistry::AlwaysEnabled);
-    registry.Add(HelpTopics, [this] { OnHelpTopics(); }, CommandRegistry::AlwaysEnabled);
+    registry.Add(HelpTopics, [this] { ShowTopic(QString::fromLatin1(ManualTopics::kContents)); },
+                 CommandRegistry::AlwaysEnabled);
     registry.Add(ContextHelp, [] { QWhatsThis::enterWhatsThisMode(); },
                  CommandRegistry::AlwaysEnabled);
     registry.Add(About, [this] { OnAbout(); }, CommandRegistry::AlwaysEnabled);
@@ -33,14 +40,31 @@ void HelpCommands::OnTipOfTheDay()
     m_context.runModal(dialog);
 }
 
-void HelpCommands::OnHelpTopics()
+void HelpCommands::ShowTopic(const QString& topic)
 {
+    CHelpDlg* help = HelpWindow();
+    help->ShowTopic(topic);
+    help->show();
+    help->raise();
+    help->activateWindow();
+}
+
+CHelpDlg* HelpCommands::HelpWindow()
+{
+    const QString folder = m_context.programFolder + QStringLiteral("help/");
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != m_help && modal != m_dialogHelp) {
+        if (!m_dialogHelp || m_dialogHelp->parentWidget() != modal) {
+            m_dialogHelp = new CHelpDlg(folder, modal);
+            m_dialogHelp->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        return m_dialogHelp;
+    }
     if (!m_help) {
-        m_help = new CHelpDlg(m_context.programFolder + QStringLiteral("help/index.html"), &m_frame);
+        m_help = new CHelpDlg(folder, &m_frame);
         m_help->setAttribute(Qt::WA_DeleteOnClose);
     }
-    m_help->show();
-    m_help->raise();
+    return m_help;
 }
 
 void HelpCommands::OnAbout()
