@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
@@ -43,7 +45,11 @@ CHelpDlg::CHelpDlg(const QString& helpFolder, QWidget* parent)
     layout->addWidget(bar);
     layout->addWidget(m_browser);
     layout->addWidget(buttons);
-    resize(640, 560);
+    // Wide enough for the manual's pictures without a sideways scroll, within the screen.
+    QSize size(860, 720);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 9 / 10);
+    resize(size);
     m_browser->setFocus();
     ShowTopic(QString::fromLatin1(ManualTopics::kContents));
 }
