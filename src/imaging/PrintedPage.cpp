@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+
+#include "files/FileReplacement.h"
 
 namespace
 {
@@ -37,9 +39,9 @@ void PrintedPage::Paint(QPainter& painter, const QImage& drawing, const QRect& t
 ImageStatus PrintedPage::WritePdf(const QString& path, const QImage& drawing, int dotsPerUnit,
                                   const PrintOptions& options, const QPageLayout& layout)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return ImageStatus::Failure(kPdfFailedText, MessageIcon::Critical);
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&file);
         pdf.setCreator(QStringLiteral("Daubrix"));
@@ -54,7 +56,8 @@ ImageStatus PrintedPage::WritePdf(const QString& path, const QImage& drawing, in
         if (!painter.end())
             return ImageStatus::Failure(kPdfFailedText, MessageIcon::Critical);
     }
-    if (!file.commit())
+    file.close();
+    if (!FileReplacement::Write(path, bytes))
         return ImageStatus::Failure(kPdfFailedText, MessageIcon::Critical);
     return ImageStatus::Success();
 }
