@@ -166,3 +166,31 @@ TEST(HostileInput, ARefusedFileCostsNoMoreMemoryThanItsOwnSize)
     EXPECT_GE(growth, 0);
     EXPECT_LE(growth, 64 * kMiB) << growth / kMiB << " MB";
 }
+
+// Every seed of the drawing and picture readers, hostile or sound, costs no more memory than
+// its own size and 64 MB.
+TEST(HostileInput, NoFuzzSeedCostsMoreMemoryThanItsSize)
+{
+    const QDir corpus(QStringLiteral(DAUBRIX_FUZZ_CORPUS));
+    int seeds = 0;
+    for (const QString& target : {QStringLiteral("FuzzDrawingFile"), QStringLiteral("FuzzJpegReader"),
+                                 QStringLiteral("FuzzPictureFile")}) {
+        for (const QFileInfo& seed : QDir(corpus.filePath(target)).entryInfoList(QDir::Files)) {
+            SCOPED_TRACE(seed.filePath().toStdString());
+            const QString path = seed.filePath();
+            const bool drawing = target == QLatin1String("FuzzDrawingFile");
+            const qint64 growth = PeakGrowthInChild([&] {
+                std::freopen("/dev/null", "w", stdout);
+                QImage picture;
+                if (drawing)
+                    RunHeadlessCommand({QStringLiteral("--info"), path}, ProgramFolderForTests());
+                else
+                    ReadPictureFile(path, picture);
+            });
+            EXPECT_GE(growth, 0);
+            EXPECT_LE(growth, seed.size() + 64 * kMiB) << growth / kMiB << " MB";
+            ++seeds;
+        }
+    }
+    EXPECT_GT(seeds, 20);
+}
