@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "FailingFileCalls.h"
 #include "ShellFixture.h"
 #include "app/DrawingRecovery.h"
 #include "app/RecoveryStore.h"
@@ -135,6 +136,22 @@ TEST_F(RecoveryStartupTest, WithCopiesOffTheOldCopyStaysUntilTheDrawingIsSaved)
     EXPECT_EQ(FilesLeft(), 1) << "the only copy of the drawing's changes";
     ASSERT_TRUE(app.Frame()->Drawings().SaveDrawing(drawing));
     EXPECT_EQ(FilesLeft(), 0) << "saved, the copy has done its work";
+}
+
+// A copy of this run that the disk refuses does not replace the old one: the old copy stays.
+TEST_F(RecoveryStartupTest, TheOldCopyStaysWhenThisRunsCopyCannotBeWritten)
+{
+    LeaveACopy();
+    CDaubrixApp app(Hooks(Answer::Recover));
+    {
+        const FailingDisk disk(DiskFault::SyncFails, 0);
+        ASSERT_TRUE(app.Start());
+        app.Recovery()->Flush();
+    }
+    ASSERT_EQ(app.Documents().Drawings().size(), 1u);
+    EXPECT_EQ(FilesLeft(), 1) << "the old copy, and no half-written new one";
+    ASSERT_TRUE(app.Frame()->Drawings().SaveDrawing(*app.Documents().Drawings().front()));
+    EXPECT_EQ(FilesLeft(), 0);
 }
 
 // A copy that cannot be read is named in the message and kept aside, never deleted, and
