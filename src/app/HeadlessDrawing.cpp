@@ -1,10 +1,9 @@
 #include "app/HeadlessDrawing.h"
 
-
+#include "app/DocumentManager.h"
 #include "app/FileErrorMessages.h"
 #include "app/HeadlessOutput.h"
 #include "app/StartupMessages.h"
-#include "app/DocumentManager.h"
 #include "files/FileReplacement.h"
 #include "files/RegularFile.h"
 

@@ -42,3 +42,46 @@ TEST_F(RealProgramTest, SaveAsksBeforeWritingOverAFileChangedOnTheDisk)
     }
     EXPECT_TRUE(WaitFor(Ms(5000), [&] { return Bytes(drawingFile) != written; }, 100)) << "Yes did not save";
 }
+
+// Save As onto the file of a drawing open in another window is refused with a message; the
+// file and both drawings stay as they were.
+TEST_F(RealProgramTest, SaveAsOntoADrawingOpenInAnotherWindowIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnExampleDrawing());
+    const QByteArray before = Bytes(drawingFile);
+    Key({QStringLiteral("ctrl+n")});
+    const QString size = WaitForWindow(QStringLiteral("^New Drawing$"));
+    ASSERT_FALSE(size.isEmpty()) << qPrintable(ShownWindowTitles().join(u", "));
+    Focus(size);
+    Key({QStringLiteral("Return")});
+    ASSERT_TRUE(WaitForWindowGone(QStringLiteral("^New Drawing$")));
+    ASSERT_NO_FATAL_FAILURE(WaitForTitle(QStringLiteral("Daubrix1")));
+    Menu('f', 'a');
+    const QString files = WaitForWindow(QStringLiteral("^Save As$"));
+    ASSERT_FALSE(files.isEmpty()) << "no save dialog: " << qPrintable(ShownWindowTitles().join(u", "));
+    Focus(files);
+    Type(drawingFile);
+    Key({QStringLiteral("Return")});
+    // The file dialog asks whether to replace the file (a second "Save As" window): yes.
+    QString refusal;
+    WaitFor(Ms(5000), [&] {
+        refusal = FindWindow(QStringLiteral("^Daubrix$"));
+        if (!refusal.isEmpty())
+            return true;
+        const RunResult found = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--name"), QStringLiteral("^Save As$")});
+        for (const QString& window : QString::fromLatin1(found.out).split(u'\n', Qt::SkipEmptyParts)) {
+            if (window.trimmed() != files) {
+                Focus(window.trimmed());
+                Key({QStringLiteral("alt+y")});
+            }
+        }
+        return false;
+    }, 200);
+    ASSERT_FALSE(refusal.isEmpty()) << "no message: " << qPrintable(ShownWindowTitles().join(u", "));
+    Focus(refusal);
+    Key({QStringLiteral("Return")});
+    ASSERT_TRUE(WaitForWindowGone(QStringLiteral("^Daubrix$")));
+    EXPECT_EQ(Bytes(drawingFile), before) << "the other window's drawing was written over";
+    EXPECT_FALSE(FindWindow(QStringLiteral("Daubrix1")).isEmpty()) << "the new drawing took the file's name";
+}
