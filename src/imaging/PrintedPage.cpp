@@ -40,10 +40,10 @@ ImageStatus PrintedPage::WritePdf(const QString& path, const QImage& drawing, in
                                   const PrintOptions& options, const QPageLayout& layout)
 {
     QByteArray bytes;
-    QBuffer file(&bytes);
-    file.open(QIODevice::WriteOnly);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("Daubrix"));
         pdf.setResolution(kPdfResolution);
         pdf.setPageLayout(layout);
@@ -56,7 +56,7 @@ ImageStatus PrintedPage::WritePdf(const QString& path, const QImage& drawing, in
         if (!painter.end())
             return ImageStatus::Failure(kPdfFailedText, MessageIcon::Critical);
     }
-    file.close();
+    buffer.close();
     if (!FileReplacement::Write(path, bytes))
         return ImageStatus::Failure(kPdfFailedText, MessageIcon::Critical);
     return ImageStatus::Success();
