@@ -1,9 +1,12 @@
 #include <cstdio>
 #include <functional>
 
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -88,10 +91,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        for (int x = 0; x < 64; ++x)
-            image.setPixel(x, x * 3 / 4, qRgb(250, 200, 0));
+        // Colours that change from pixel to pixel, so that every output is several pages long.
+        QImage image(160, 120, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, (x * y) % 256));
         picture = dir.filePath(QStringLiteral("inputs/picture.bmp"));
         QDir().mkpath(dir.filePath(QStringLiteral("inputs")));
         ASSERT_TRUE(WriteImageFile(picture, image, 100).ok);
@@ -187,5 +191,74 @@ TEST_F(WriterFailureTest, RecoveryCopiesKeepThePreviousCopyWhenAnyStepFails)
         EXPECT_FALSE(written);
         EXPECT_EQ(Bytes(folder + QStringLiteral("/1.dbr")), first);
         EXPECT_EQ(Entries(folder), before);
+    }
+}
+
+namespace
+{
+// A real file system of a few hundred kilobytes (tmpfs), mounted while the object lives;
+// invalid where the test may not mount one.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString& folder) : m_folder(folder)
+    {
+        QDir().mkpath(folder);
+        m_mounted = mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=1m") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+    }
+    bool Mounted() const { return m_mounted; }
+
+    // Fills the disk until only `free` bytes (whole pages) are left.
+    bool LeaveFree(qint64 free)
+    {
+        struct statvfs info{};
+        if (statvfs(QFile::encodeName(m_folder).constData(), &info) != 0)
+            return false;
+        const qint64 available = qint64(info.f_bavail) * qint64(info.f_bsize);
+        QFile filler(m_folder + QStringLiteral("/filler"));
+        return filler.open(QIODevice::WriteOnly)
+               && filler.write(QByteArray(std::max<qint64>(0, available - free), 'f')) >= 0;
+    }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+} // namespace
+
+// On a real disk that runs out of room half-way through the new file (no injected fault,
+// the kernel's own "no space left"), every writer keeps the old file and says so.
+TEST_F(WriterFailureTest, OnASmallFullDiskEveryWriterKeepsTheOldFile)
+{
+    for (const Writer& writer : Writers()) {
+        SCOPED_TRACE(writer.name);
+        const QString reference = dir.filePath(QStringLiteral("reference-") + writer.fileName);
+        if (writer.fileName == QLatin1String("drawing.dbr")) {
+            ASSERT_TRUE(QFile::copy(drawing, reference));
+        }
+        ASSERT_TRUE(writer.write(reference));
+        const qint64 size = QFileInfo(reference).size();
+
+        const QString folder = dir.filePath(QStringLiteral("disk"));
+        SmallDisk disk(folder);
+        if (!disk.Mounted())
+            GTEST_SKIP() << "no rights to mount a small disk here";
+        const QString path = folder + u'/' + writer.fileName;
+        if (writer.fileName == QLatin1String("drawing.dbr")) {
+            ASSERT_TRUE(QFile::copy(drawing, path));
+        }
+        ASSERT_TRUE(writer.write(path));
+        const QByteArray old = Bytes(path);
+        ASSERT_TRUE(disk.LeaveFree(size / 2 / 4096 * 4096));
+        EXPECT_TRUE(writer.failsAsItShould(path));
+        EXPECT_EQ(Bytes(path), old);
+        QStringList expected{writer.fileName, QStringLiteral("filler")};
+        expected.sort();
+        EXPECT_EQ(Entries(folder), expected) << "a temporary file was left behind";
     }
 }
