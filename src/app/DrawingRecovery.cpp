@@ -67,7 +67,7 @@ void DrawingRecovery::CheckTrouble()
     if (!m_started && !m_saver->Enabled())
         return;
     m_troubleReported = true;
-    m_report(QStringLiteral("Recovery copies cannot be written in %1.").arg(m_store.Folder()));
+    m_report(m_store.Folder());
 }
 
 void DrawingRecovery::BeforeLongWork()

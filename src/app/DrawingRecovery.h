@@ -49,8 +49,8 @@ public:
     // A clean exit: no copy is left behind.
     void EndCleanly();
 
-    // Told once when the recovery folder cannot be written (full, read-only).
-    void SetTroubleReport(std::function<void(const QString&)> report) { m_report = std::move(report); }
+    // Told once, with the folder, when the recovery folder cannot be written (full, read-only).
+    void SetTroubleReport(std::function<void(const QString& folder)> report) { m_report = std::move(report); }
 
 private:
     qint64 Now() const { return m_clock.elapsed(); }

@@ -172,9 +172,9 @@ void CDaubrixApp::StartRecovery()
     const QString folder = m_hooks.recoveryFolder.isEmpty() ? RecoveryStore::DefaultFolder()
                                                             : m_hooks.recoveryFolder;
     m_recovery = std::make_unique<DrawingRecovery>(m_documents, folder, interval);
-    m_recovery->SetTroubleReport([this](const QString& text) {
+    m_recovery->SetTroubleReport([this](const QString& folder) {
         if (m_frame)
-            m_frame->SetStatusText(text);
+            m_frame->SetStatusText(QStringLiteral("Recovery copies cannot be written in %1.").arg(folder));
     });
 }
 
