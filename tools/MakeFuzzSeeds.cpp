@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QImageWriter>
 
+#include "HostileFiles.h"
 #include "color/ColorHistory.h"
 #include "imaging/JpegFile.h"
 #include "model/BackgroundHost.h"
@@ -146,6 +147,14 @@ void DrawingSeeds(ShapeTable& shapes)
     Put("FuzzDrawingFile", "bad-wide.dbr", tooWide);
     Put("FuzzDrawingFile", "bad-count.dbr", hugeCount);
     Put("FuzzDrawingFile", "bad-picture-length.dbr", withPicture.left(withPicture.size() - 100));
+    Put("FuzzDrawingFile", "bad-progressive-background.dbr",
+        HostileFiles::DrawingWithBackground(HostileFiles::JpegClaiming(8192, 8192, true)));
+    Put("FuzzDrawingFile", "bad-baseline-background.dbr",
+        HostileFiles::DrawingWithBackground(HostileFiles::JpegClaiming(8192, 8192, false)));
+    Put("FuzzDrawingFile", "bad-claims-globs.dbr", HostileFiles::DrawingClaimingGlobs(4096, 2000));
+    Put("FuzzDrawingFile", "bad-section-base.dbr", HostileFiles::DrawingWithSections(INT_MIN, {3}));
+    Put("FuzzDrawingFile", "bad-section-boundary.dbr", HostileFiles::DrawingWithSections(0, {INT_MAX, 3}));
+    Put("FuzzDrawingFile", "bad-negative-boundary.dbr", HostileFiles::DrawingWithSections(0, {-100, 3}));
 
     // The record lists alone, as the archive target reads them.
     for (const auto& seed : valid) {
@@ -296,6 +305,11 @@ void JpegSeeds()
     Put("FuzzJpegReader", "bad-truncated.jpg", colour.left(colour.size() / 2));
     Put("FuzzJpegReader", "bad-header-only.jpg", colour.left(20));
     Put("FuzzPictureFile", "bad-truncated.jpg", colour.left(colour.size() / 2));
+    for (const bool progressive : {true, false}) {
+        const QString name = progressive ? QStringLiteral("bad-progressive-8192.jpg") : QStringLiteral("bad-baseline-8192.jpg");
+        Put("FuzzJpegReader", name, HostileFiles::JpegClaiming(8192, 8192, progressive));
+        Put("FuzzPictureFile", name, HostileFiles::JpegClaiming(8192, 8192, progressive));
+    }
 }
 
 void TipSeeds()

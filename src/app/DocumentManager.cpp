@@ -6,7 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/SafeFileWrite.h"
+#include "files/FileReplacement.h"
+#include "files/RegularFile.h"
 
 namespace
 {
@@ -19,11 +20,8 @@ QString CanonicalOrClean(const QString& path)
 // The whole file, or nothing when it cannot be read or is larger than any drawing can be.
 std::optional<QByteArray> ReadWholeFile(const QString& path, qint64 limit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > limit)
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size())
+    QByteArray bytes;
+    if (RegularFile::Read(path, limit, bytes) != RegularFile::Error::None)
         return std::nullopt;
     return bytes;
 }
@@ -47,11 +45,14 @@ DocumentManager::OpenResult DocumentManager::Open(const QString& path)
     if (Drawing* open = Find(absolute))
         return {open, {}};
     std::unique_ptr<DrawingDocument> document;
+    FileReplacement::RemoveStrayTemporaries(absolute);
+    const std::optional<FileStamp> stamp = FileStamp::Of(absolute);
     if (const LoadError error = ReadDocument(absolute, document); error != LoadError::None)
         return {nullptr, error};
     auto drawing = std::make_unique<Drawing>();
     drawing->document = std::move(document);
     TakePath(*drawing, absolute);
+    drawing->stamp = stamp;
     m_drawings.push_back(std::move(drawing));
     return {m_drawings.back().get(), {}};
 }
@@ -86,19 +87,34 @@ LoadError DocumentManager::ReadDocument(const QString& path, std::unique_ptr<Dra
     return document->Read(*bytes);
 }
 
-DocumentManager::SaveResult DocumentManager::Save(Drawing& drawing, const QString& path)
+DocumentManager::SaveResult DocumentManager::Save(Drawing& drawing, const QString& path, Overwrite overwrite)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (const Drawing* holder = Find(absolute); holder && holder != &drawing)
+        return {&drawing, SaveError::OpenElsewhere};
+    if (overwrite == Overwrite::IfUnchanged && ChangedOnDisk(drawing, absolute))
+        return {&drawing, SaveError::ChangedOnDisk};
     const SavedDrawing saved = drawing.document->Write();
     if (!saved.ok())
         return {&drawing, saved.error};
-    if (!WriteFileSafely(absolute, saved.bytes))
+    FileReplacement::RemoveStrayTemporaries(absolute);
+    if (!FileReplacement::Write(absolute, saved.bytes))
         return {&drawing, SaveError::CannotWrite};
     TakePath(drawing, CanonicalOrClean(absolute));
+    drawing.stamp = FileStamp::Of(drawing.path);
     SetModified(drawing, false);
     Notify(drawing);
     Watch(drawing, Event::Saved);
     return {&drawing, {}};
+}
+
+// Only the drawing's own file counts: another file of that name was never read by it.
+bool DocumentManager::ChangedOnDisk(const Drawing& drawing, const QString& absolute) const
+{
+    if (drawing.path.isEmpty() || !drawing.stamp || CanonicalOrClean(absolute) != drawing.path)
+        return false;
+    const std::optional<FileStamp> now = FileStamp::Of(drawing.path);
+    return now && *now != *drawing.stamp;
 }
 
 void DocumentManager::Close(Drawing& drawing)

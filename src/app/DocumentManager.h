@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QSize>
@@ -9,6 +10,7 @@
 
 #include "app/DrawingDocument.h"
 #include "app/RecentFileList.h"
+#include "files/FileStamp.h"
 
 // The open drawings and their files: New, Open, Save, Save As, Close and the recent files.
 // Failures come back as error kinds; nothing here opens a window or spells a message.
@@ -25,7 +27,12 @@ public:
         QString path;  // empty until first saved
         QString title; // file name, or "Daubrix1", "Daubrix2", ... while untitled
         bool modified = false;
+        std::optional<FileStamp> stamp; // the file as this drawing last read or wrote it
     };
+
+    // Whether Save may replace a file that changed on the disk since the drawing read or
+    // wrote it.
+    enum class Overwrite { IfUnchanged, Always };
 
     struct OpenResult
     {
@@ -52,8 +59,10 @@ public:
     Drawing& New(QSize size);
     // Opening a file that is already open returns its drawing.
     OpenResult Open(const QString& path);
-    // Writes through a temporary file, so a failed save leaves the old file as it was.
-    SaveResult Save(Drawing& drawing, const QString& path);
+    // Writes through a temporary file, so a failed save leaves the old file as it was. A file
+    // that another drawing holds is never written (OpenElsewhere); the drawing's own file,
+    // changed on the disk by someone else, only when told to (ChangedOnDisk).
+    SaveResult Save(Drawing& drawing, const QString& path, Overwrite overwrite = Overwrite::IfUnchanged);
     void Close(Drawing& drawing);
     // A recovery copy opens as a modified drawing with the original's path and title; it
     // is not a file the user opened, so the recent files stay as they are.
@@ -74,6 +83,7 @@ private:
     void Watch(Drawing& drawing, Event event);
     LoadError ReadDocument(const QString& path, std::unique_ptr<DrawingDocument>& document);
     void TakePath(Drawing& drawing, const QString& path);
+    bool ChangedOnDisk(const Drawing& drawing, const QString& absolute) const;
 
     Factory m_factory;
     Listener m_listener;

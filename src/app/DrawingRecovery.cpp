@@ -12,16 +12,19 @@ DrawingRecovery::DrawingRecovery(DocumentManager& documents, QString folder, qin
     : m_documents(documents), m_store(std::move(folder))
 {
     m_clock.start();
-    m_store.Begin();
+    m_started = m_store.Begin();
     m_writer = std::make_unique<RecoveryWriter>(m_store);
     m_saver = std::make_unique<AutoSaver>(*m_writer, intervalMs);
     m_documents.SetWatcher([this](DocumentManager::Drawing& drawing, DocumentManager::Event event) {
-        m_saver->Note(drawing, event, Now());
+        Watch(drawing, event);
     });
     if (!m_saver->Enabled())
         return;
     m_timer = new QTimer(this);
-    connect(m_timer, &QTimer::timeout, this, [this] { m_saver->Tick(Now()); });
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        m_saver->Tick(Now());
+        CheckTrouble();
+    });
     m_timer->start(int(std::clamp<qint64>(intervalMs / 4, 50, 1000)));
 }
 
@@ -30,11 +33,41 @@ DrawingRecovery::~DrawingRecovery()
     m_documents.SetWatcher({});
 }
 
-void DrawingRecovery::Recovered()
+void DrawingRecovery::Recovered(const std::vector<Reopened>& drawings)
 {
+    const int failures = m_writer->Failures();
     m_saver->WriteAllNow();
     m_writer->Flush();
-    m_store.DiscardLeftOver();
+    if (m_started && m_saver->Enabled() && m_writer->Failures() == failures) {
+        m_store.DiscardLeftOver();
+        return;
+    }
+    // No copy of this run holds them: each old copy stays until its drawing is saved or closed.
+    for (const Reopened& reopened : drawings)
+        m_onlyCopies[reopened.drawing] = reopened.copyPath;
+    CheckTrouble();
+}
+
+void DrawingRecovery::Watch(DocumentManager::Drawing& drawing, DocumentManager::Event event)
+{
+    m_saver->Note(drawing, event, Now());
+    if (event == DocumentManager::Event::Changed)
+        return;
+    const auto only = m_onlyCopies.find(&drawing);
+    if (only == m_onlyCopies.end())
+        return;
+    m_store.RemoveLeftOverCopy(only->second);
+    m_onlyCopies.erase(only);
+}
+
+void DrawingRecovery::CheckTrouble()
+{
+    if (m_troubleReported || !m_report || (m_started && m_writer->Failures() == 0))
+        return;
+    if (!m_started && !m_saver->Enabled())
+        return;
+    m_troubleReported = true;
+    m_report(m_store.Folder());
 }
 
 void DrawingRecovery::SetStrokeCheck(std::function<bool(const DocumentManager::Drawing&)> inStroke)
@@ -59,4 +92,6 @@ void DrawingRecovery::EndCleanly()
     m_documents.SetWatcher({});
     m_writer->Flush();
     m_store.EndCleanly();
+    // Copies whose drawings were neither saved nor closed stay for the next start.
+    m_store.KeepLeftOverForLater();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -23,11 +24,21 @@ public:
     DrawingRecovery(DocumentManager& documents, QString folder, qint64 intervalMs);
     ~DrawingRecovery() override;
 
+    struct Reopened
+    {
+        DocumentManager::Drawing* drawing;
+        QString copyPath; // the left-over copy it was read from
+    };
+
     // Copies of runs that did not end cleanly; then exactly one of the three calls below.
     std::vector<RecoveryCopy> LeftOver() { return m_store.LeftOver(); }
-    // The left-over copies are open as drawings now: they get copies of this run, then the
-    // old ones go.
-    void Recovered();
+    // The left-over copies are open as drawings now. An old copy goes only once its drawing
+    // has a copy of this run on the disk, or is saved or closed: never while it is the only
+    // copy of the drawing's changes.
+    void Recovered(const std::vector<Reopened>& drawings);
+    // A left-over copy that could not be read: kept aside, never offered again. Returns
+    // where it is kept.
+    QString SetAside(const RecoveryCopy& copy) { return m_store.SetAside(copy.copyPath); }
     void Discard() { m_store.DiscardLeftOver(); }
     void KeepForLater() { m_store.KeepLeftOverForLater(); }
 
@@ -41,8 +52,13 @@ public:
     // A clean exit: no copy is left behind.
     void EndCleanly();
 
+    // Told once, with the folder, when the recovery folder cannot be written (full, read-only).
+    void SetTroubleReport(std::function<void(const QString& folder)> report) { m_report = std::move(report); }
+
 private:
     qint64 Now() const { return m_clock.elapsed(); }
+    void Watch(DocumentManager::Drawing& drawing, DocumentManager::Event event);
+    void CheckTrouble();
 
     DocumentManager& m_documents;
     RecoveryStore m_store;
@@ -50,4 +66,8 @@ private:
     std::unique_ptr<AutoSaver> m_saver;
     QTimer* m_timer = nullptr;
     QElapsedTimer m_clock;
+    std::map<DocumentManager::Drawing*, QString> m_onlyCopies; // recovered, with no copy of this run yet
+    std::function<void(const QString&)> m_report;
+    bool m_started = false;
+    bool m_troubleReported = false;
 };

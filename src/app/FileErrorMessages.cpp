@@ -16,7 +16,20 @@ UserMessage FileErrorMessage(LoadError error)
 
 UserMessage FileErrorMessage(SaveError error)
 {
-    if (error == SaveError::None)
+    switch (error) {
+    case SaveError::None:
         return {};
+    case SaveError::OpenElsewhere:
+        return {QStringLiteral("This file is open in another window. Close that window first, or save under "
+                               "another name."),
+                MessageIcon::Warning};
+    case SaveError::ChangedOnDisk:
+        return {QStringLiteral("The file has been changed by another program since it was opened. Replace it?"),
+                MessageIcon::Warning};
+    case SaveError::TooManyRecords:
+    case SaveError::OutOfMemory:
+    case SaveError::CannotWrite:
+        break;
+    }
     return {QStringLiteral("Failed to save document."), MessageIcon::Warning};
 }

@@ -1,11 +1,11 @@
 #include "app/HeadlessDrawing.h"
 
-#include <QFile>
-#include <QSaveFile>
-
+#include "app/DocumentManager.h"
 #include "app/FileErrorMessages.h"
 #include "app/HeadlessOutput.h"
 #include "app/StartupMessages.h"
+#include "files/FileReplacement.h"
+#include "files/RegularFile.h"
 
 HeadlessDrawing::HeadlessDrawing(std::optional<quint32> seed)
 {
@@ -29,13 +29,9 @@ bool HeadlessDrawing::LoadShapes(const QString& programFolder, QString& message)
 
 bool HeadlessDrawing::Open(const QString& path, QString& message)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        message = FileErrorMessage(LoadError::CannotOpen).text;
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    // The same limit as the window's Open.
+    QByteArray bytes;
+    if (RegularFile::Read(path, DocumentManager::kMaxFileSize, bytes) != RegularFile::Error::None) {
         message = FileErrorMessage(LoadError::CannotOpen).text;
         return false;
     }
@@ -48,9 +44,7 @@ bool HeadlessDrawing::Open(const QString& path, QString& message)
 bool HeadlessDrawing::Save(const QString& path, QString& message)
 {
     SavedDrawing saved = m_doc.Save();
-    QSaveFile file(path);
-    if (saved.ok()
-        && (!file.open(QIODevice::WriteOnly) || file.write(saved.bytes) != saved.bytes.size() || !file.commit()))
+    if (saved.ok() && !FileReplacement::Write(path, saved.bytes))
         saved.error = SaveError::CannotWrite;
     if (!saved.ok())
         message = FileErrorMessage(saved.error).text;

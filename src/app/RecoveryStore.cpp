@@ -6,17 +6,20 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QUuid>
 
-#include "app/SafeFileWrite.h"
+#include "files/FileReplacement.h"
+#include "files/RegularFile.h"
 
 namespace
 {
 const QString kLockName = QStringLiteral("lock");
+const QString kAsideName = QStringLiteral("unreadable");
 constexpr qint64 kMaxNoteSize = 64 * 1024;
 
 std::unique_ptr<QLockFile> MakeLock(const QString& folder)
@@ -39,10 +42,10 @@ QByteArray NoteBytes(const RecoveryNote& note)
 
 std::optional<RecoveryNote> ReadNote(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxNoteSize)
+    QByteArray bytes;
+    if (RegularFile::Read(path, kMaxNoteSize, bytes) != RegularFile::Error::None)
         return std::nullopt;
-    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject object = QJsonDocument::fromJson(bytes).object();
     RecoveryNote note{object.value(QStringLiteral("path")).toString(),
                       object.value(QStringLiteral("title")).toString(),
                       QDateTime::fromString(object.value(QStringLiteral("written")).toString(),
@@ -99,7 +102,7 @@ bool RecoveryStore::Write(int key, const QByteArray& bytes, const RecoveryNote& 
 {
     if (m_session.isEmpty())
         return false;
-    return WriteFileSafely(CopyPath(key), bytes) && WriteFileSafely(NotePath(key), NoteBytes(note));
+    return FileReplacement::Write(CopyPath(key), bytes) && FileReplacement::Write(NotePath(key), NoteBytes(note));
 }
 
 void RecoveryStore::Remove(int key)
@@ -127,7 +130,7 @@ std::vector<RecoveryCopy> RecoveryStore::LeftOver()
     const QDir root(m_folder);
     for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString folder = root.filePath(name);
-        if (folder == m_session)
+        if (folder == m_session || name == kAsideName)
             continue;
         auto lock = MakeLock(folder);
         if (!lock->tryLock(0))
@@ -158,6 +161,34 @@ void RecoveryStore::DiscardLeftOver()
         QDir(abandoned->folder).removeRecursively();
     }
     m_abandoned.clear();
+}
+
+void RecoveryStore::RemoveLeftOverCopy(const QString& copyPath)
+{
+    const QFileInfo copy(copyPath);
+    QFile::remove(copy.dir().filePath(copy.completeBaseName() + QStringLiteral(".json")));
+    QFile::remove(copyPath);
+    const QString folder = copy.absolutePath();
+    if (!QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files).isEmpty())
+        return;
+    std::erase_if(m_abandoned, [&](const std::unique_ptr<Abandoned>& abandoned) {
+        if (QFileInfo(abandoned->folder).absoluteFilePath() != folder)
+            return false;
+        abandoned->lock.reset();
+        QDir(folder).removeRecursively();
+        return true;
+    });
+}
+
+QString RecoveryStore::SetAside(const QString& copyPath)
+{
+    const QFileInfo copy(copyPath);
+    const QString aside = m_folder + u'/' + kAsideName;
+    const QString target = aside + u'/' + copy.dir().dirName() + u'-' + copy.fileName();
+    if (!QDir().mkpath(aside) || !QFile::rename(copyPath, target))
+        return {};
+    QFile::remove(copy.dir().filePath(copy.completeBaseName() + QStringLiteral(".json")));
+    return target;
 }
 
 void RecoveryStore::KeepLeftOverForLater()

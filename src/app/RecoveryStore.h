@@ -53,6 +53,12 @@ public:
     std::vector<RecoveryCopy> LeftOver();
     void DiscardLeftOver();
     void KeepLeftOverForLater();
+    // One left-over copy is no longer needed (its drawing was saved or closed); its folder
+    // goes with its last copy.
+    void RemoveLeftOverCopy(const QString& copyPath);
+    // A left-over copy that could not be read is kept in the "unreadable" folder, never
+    // offered again; returns where it now is (empty when it could not be moved).
+    QString SetAside(const QString& copyPath);
 
     QString Folder() const { return m_folder; }
 

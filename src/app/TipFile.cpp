@@ -4,11 +4,13 @@
 
 #include <QFileInfo>
 
+#include "files/RegularFile.h"
+
 bool TipFile::Open(const QString& path)
 {
     m_file.close();
     m_file.setFileName(path);
-    return m_file.open(QIODevice::ReadOnly);
+    return RegularFile::IsReadable(path) && m_file.open(QIODevice::ReadOnly);
 }
 
 bool TipFile::Seek(qint64 offset)

@@ -3,29 +3,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "files/FileReplacement.h"
+#include "files/RegularFile.h"
 
 namespace PaletteFiles {
 
 std::optional<QByteArray> ReadSmallFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (RegularFile::ReadStart(path, kMaxFileSize + 1, bytes) != RegularFile::Error::None)
         return std::nullopt;
-    return file.read(kMaxFileSize + 1);
+    return bytes;
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return FileReplacement::Write(path, bytes);
 }
 
 QString LastRunWritePath(const QString& fileName)

@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QBuffer>
+
+#include "files/FileReplacement.h"
 
 #include "imaging/JpegFile.h"
 
@@ -13,11 +15,11 @@ const QString kUnknownKindText = QStringLiteral("The image file must end in .png
 
 ImageStatus WriteWithQt(const QString& path, const QImage& picture, const char* format)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return ImageStatus::Failure(kWriteFailedText, MessageIcon::Critical);
-    QImageWriter writer(&file, format);
-    if (!writer.write(picture) || !file.commit())
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(picture) || !FileReplacement::Write(path, bytes))
         return ImageStatus::Failure(kWriteFailedText, MessageIcon::Critical);
     return ImageStatus::Success();
 }
@@ -46,7 +48,7 @@ ImageStatus WriteImageFile(const QString& path, const QImage& picture, int quali
     case ImageFileKind::Png: return WriteWithQt(path, picture, "png");
     case ImageFileKind::Bmp: return WriteWithQt(path, picture, "bmp");
     case ImageFileKind::Jpeg: {
-        ImageStatus status = WriteJpegFile(path, quality, picture);
+        ImageStatus status = WriteJpegFile(path, quality, picture, JpegChroma::FullFromQuality90);
         if (!status.ok && status.message.isEmpty())
             status = ImageStatus::Failure(kWriteFailedText, MessageIcon::Critical);
         return status;

@@ -1,7 +1,7 @@
 #include "imaging/JpegFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "files/FileReplacement.h"
+#include "files/RegularFile.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -100,6 +100,29 @@ void ReadRows(jpeg_decompress_struct& info, QImage& image)
     }
 }
 
+// Every 8 x 8 block of a Huffman-coded picture takes at least one bit of the file, so a
+// header claiming more blocks than the file has bits belongs to a file cut short; and a file
+// with no end-of-image marker at all was cut short too. Both are refused before the decoder
+// takes memory for the whole picture.
+bool CouldHoldPicture(const jpeg_decompress_struct& info, qsizetype fileBytes)
+{
+    if (info.arith_code)
+        return true;
+    qint64 blocks = 0;
+    for (int c = 0; c < info.num_components; ++c)
+        blocks += qint64(info.comp_info[c].width_in_blocks) * info.comp_info[c].height_in_blocks;
+    return blocks <= qint64(fileBytes) * 8;
+}
+
+bool HasEndMarker(const QByteArray& bytes)
+{
+    return bytes.lastIndexOf(QByteArrayView("\xFF\xD9", 2)) > 2;
+}
+
+// The most the decoder may take besides the picture itself: a progressive picture of the
+// largest size with four full-resolution components, and room for its tables.
+constexpr long kMaxDecoderMemory = long(kMaxPicturePixels * 4 * 2 + (qint64(64) << 20));
+
 // Blue-green-red-pad samples are exactly the bytes of an RGB32 scan line (the library sets
 // the pad byte to 0xFF), so rows go straight into the image without a copy.
 Outcome RunDecompress(jpeg_decompress_struct& info, JpegErrorManager& err, jpeg_progress_mgr& progress,
@@ -109,11 +132,14 @@ Outcome RunDecompress(jpeg_decompress_struct& info, JpegErrorManager& err, jpeg_
         return FailureOutcome(err);
     jpeg_create_decompress(&info);
     info.progress = &progress;
+    info.mem->max_memory_to_use = kMaxDecoderMemory;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     if (qint64(info.image_width) * qint64(info.image_height) > maxPixels)
         return Outcome::TooLarge;
+    if (!HasEndMarker(bytes) || !CouldHoldPicture(info, bytes.size()))
+        WARNMS(&info, JWRN_JPEG_EOF); // jumps back with the library's own words
     info.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&info);
     image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
@@ -174,8 +200,16 @@ void WriteRows(jpeg_compress_struct& info, const QImage& rgb)
     }
 }
 
+void KeepFullColour(jpeg_compress_struct& info)
+{
+    for (int c = 0; c < info.num_components; ++c) {
+        info.comp_info[c].h_samp_factor = 1;
+        info.comp_info[c].v_samp_factor = 1;
+    }
+}
+
 Outcome RunCompress(jpeg_compress_struct& info, JpegErrorManager& err, ByteArrayDestination& dest,
-                    const QImage& rgb, int quality)
+                    const QImage& rgb, int quality, JpegChroma chroma)
 {
     if (setjmp(err.jump))
         return FailureOutcome(err);
@@ -187,18 +221,12 @@ Outcome RunCompress(jpeg_compress_struct& info, JpegErrorManager& err, ByteArray
     info.in_color_space = JCS_EXT_BGRX;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
+    if (chroma == JpegChroma::FullFromQuality90 && quality >= 90)
+        KeepFullColour(info);
     jpeg_start_compress(&info, TRUE);
     WriteRows(info, rgb);
     jpeg_finish_compress(&info);
     return Outcome::Done;
-}
-
-bool WriteWholeFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    return file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace
@@ -217,7 +245,7 @@ ImageStatus DecodeJpeg(const QByteArray& bytes, QImage& image, qint64 maxPixels)
     return StatusOf(outcome, err);
 }
 
-ImageStatus EncodeJpeg(const QImage& picture, int quality, QByteArray& bytes)
+ImageStatus EncodeJpeg(const QImage& picture, int quality, QByteArray& bytes, JpegChroma chroma)
 {
     bytes.clear();
     if (picture.isNull())
@@ -227,7 +255,7 @@ ImageStatus EncodeJpeg(const QImage& picture, int quality, QByteArray& bytes)
     JpegErrorManager err;
     InstallErrorManager(info.err, err);
     ByteArrayDestination dest{{nullptr, 0, InitDestination, EmptyOutputBuffer, TermDestination}, &bytes};
-    const Outcome outcome = RunCompress(info, err, dest, rgb, std::clamp(quality, 0, 100));
+    const Outcome outcome = RunCompress(info, err, dest, rgb, std::clamp(quality, 0, 100), chroma);
     jpeg_destroy_compress(&info);
     if (outcome != Outcome::Done)
         bytes.clear();
@@ -237,26 +265,23 @@ ImageStatus EncodeJpeg(const QImage& picture, int quality, QByteArray& bytes)
 ImageStatus ReadJpegFile(const QString& path, QImage& image)
 {
     image = QImage();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ImageStatus::Failure(kCantOpenFileText, MessageIcon::Critical);
-    if (file.size() > kMaxJpegFileBytes)
-        return ImageStatus::Failure(kPictureTooLargeText, MessageIcon::Critical);
-    // Mapping spares a copy of the file; devices that cannot be mapped are read instead.
-    const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr;
-    const QByteArray bytes = mapped
-        ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size())
-        : file.read(kMaxJpegFileBytes);
-    return DecodeJpeg(bytes, image);
+    QByteArray bytes;
+    switch (RegularFile::Read(path, kMaxJpegFileBytes, bytes)) {
+    case RegularFile::Error::None: return DecodeJpeg(bytes, image);
+    case RegularFile::Error::TooLarge: return ImageStatus::Failure(kPictureTooLargeText, MessageIcon::Critical);
+    case RegularFile::Error::CannotOpen:
+    case RegularFile::Error::NotAFile: break;
+    }
+    return ImageStatus::Failure(kCantOpenFileText, MessageIcon::Critical);
 }
 
-ImageStatus WriteJpegFile(const QString& path, int quality, const QImage& picture)
+ImageStatus WriteJpegFile(const QString& path, int quality, const QImage& picture, JpegChroma chroma)
 {
     QByteArray bytes;
-    const ImageStatus status = EncodeJpeg(picture, quality, bytes);
+    const ImageStatus status = EncodeJpeg(picture, quality, bytes, chroma);
     if (!status.ok)
         return status;
-    if (!WriteWholeFile(path, bytes))
+    if (!FileReplacement::Write(path, bytes))
         return ImageStatus::Failure(kErrorWritingJpgText, MessageIcon::None);
     return ImageStatus::Success();
 }

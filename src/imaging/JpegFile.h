@@ -25,10 +25,17 @@ inline const QString kPictureTooLargeText = QStringLiteral("The picture is too l
 // come out as grey RGB. A file cut short fails instead of showing a half-grey picture.
 ImageStatus DecodeJpeg(const QByteArray& bytes, QImage& image, qint64 maxPixels = kMaxPicturePixels);
 
+// How finely a JPEG keeps the colour. Halved: colour at half the resolution each way, as the
+// stored backgrounds have always been. FullFromQuality90: pictures the user saves keep full
+// colour resolution from quality 90 up, where halving it is the largest loss left.
+enum class JpegChroma { Halved, FullFromQuality90 };
+
 // Encodes the picture as a baseline JPEG of the given quality (0..100).
-ImageStatus EncodeJpeg(const QImage& picture, int quality, QByteArray& bytes);
+ImageStatus EncodeJpeg(const QImage& picture, int quality, QByteArray& bytes,
+                       JpegChroma chroma = JpegChroma::Halved);
 
 // The file forms: "Can't open file." when the file cannot be read, "Error writing JPG file."
 // when it cannot be written; library errors carry the library's text under kJpegErrorTitle.
 ImageStatus ReadJpegFile(const QString& path, QImage& image);
-ImageStatus WriteJpegFile(const QString& path, int quality, const QImage& picture);
+ImageStatus WriteJpegFile(const QString& path, int quality, const QImage& picture,
+                          JpegChroma chroma = JpegChroma::Halved);

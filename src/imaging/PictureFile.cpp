@@ -2,6 +2,8 @@
 
 #include "imaging/JpegFile.h"
 
+#include "files/RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -14,6 +16,11 @@ enum class PictureKind
     Jpeg,
 };
 
+bool HasBmpName(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
+}
+
 PictureKind KindOf(const QString& path)
 {
     QFile file(path);
@@ -22,12 +29,13 @@ PictureKind KindOf(const QString& path)
         return PictureKind::Bmp;
     if (head == "\xFF\xD8")
         return PictureKind::Jpeg;
-    const bool bmpName = QFileInfo(path).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
-    return bmpName ? PictureKind::Bmp : PictureKind::Jpeg;
+    return HasBmpName(path) ? PictureKind::Bmp : PictureKind::Jpeg;
 }
 
 ImageStatus ReadBmpFile(const QString& path, QImage& picture)
 {
+    // Qt's own limit (128 MB) is below the program's: one limit, the program's.
+    QImageReader::setAllocationLimit(int((kMaxPicturePixels * 4) >> 20) + 1);
     QImageReader reader(path, "bmp");
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > kMaxPicturePixels)
@@ -49,6 +57,9 @@ QString PictureFileFilter()
 ImageStatus ReadPictureFile(const QString& path, QImage& picture)
 {
     picture = QImage();
+    // A device or a pipe is not read at all, and fails as a missing file of its name would.
+    if (!RegularFile::IsReadable(path))
+        return ImageStatus::Failure(HasBmpName(path) ? QString() : kCantOpenFileText, MessageIcon::Critical);
     if (KindOf(path) == PictureKind::Bmp)
         return ReadBmpFile(path, picture);
     return ReadJpegFile(path, picture);

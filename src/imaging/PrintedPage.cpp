@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+
+#include "files/FileReplacement.h"
 
 namespace
 {
@@ -37,11 +39,11 @@ void PrintedPage::Paint(QPainter& painter, const QImage& drawing, const QRect& t
 ImageStatus PrintedPage::WritePdf(const QString& path, const QImage& drawing, int dotsPerUnit,
                                   const PrintOptions& options, const QPageLayout& layout)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return ImageStatus::Failure(kPdfFailedText, MessageIcon::Critical);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         pdf.setCreator(QStringLiteral("Daubrix"));
         pdf.setResolution(kPdfResolution);
         pdf.setPageLayout(layout);
@@ -54,7 +56,8 @@ ImageStatus PrintedPage::WritePdf(const QString& path, const QImage& drawing, in
         if (!painter.end())
             return ImageStatus::Failure(kPdfFailedText, MessageIcon::Critical);
     }
-    if (!file.commit())
+    buffer.close();
+    if (!FileReplacement::Write(path, bytes))
         return ImageStatus::Failure(kPdfFailedText, MessageIcon::Critical);
     return ImageStatus::Success();
 }

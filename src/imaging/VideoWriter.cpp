@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include "files/FileReplacement.h"
+
 #ifdef DAUBRIX_HAVE_FFMPEG
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -211,12 +213,15 @@ ImageStatus VideoWriter::Finish()
         Abandon();
         return Failed();
     }
-    m_encoder.reset(); // closes the file
-    QFile::remove(m_path);
-    if (!QFile::rename(PartName(m_path), m_path)) {
+    const bool closed = m_encoder->format->pb && avio_closep(&m_encoder->format->pb) == 0;
+    m_encoder.reset();
+    // An old movie of that name stays until the new one is whole on the disk.
+    if (!closed) {
         QFile::remove(PartName(m_path));
         return Failed();
     }
+    if (!FileReplacement::MoveIntoPlace(PartName(m_path), m_path))
+        return Failed();
     return ImageStatus::Success();
 }
 

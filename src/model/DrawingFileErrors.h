@@ -16,6 +16,8 @@ enum class SaveError {
     TooManyRecords, // a record list is too long for the archive's numbering
     OutOfMemory,
     CannotWrite, // the file could not be written to the disk
+    OpenElsewhere, // another window of the program holds that file
+    ChangedOnDisk, // the file was changed by someone else since it was opened or saved
 };
 
 // A drawing file's bytes, or why they could not be made.

@@ -9,7 +9,22 @@
 bool DrawingFileReader::Read(const QByteArray& bytes, DrawingContents& out) const
 {
     ByteReader in(bytes);
-    return ReadSignature(in) && ReadHeader(in, out) && ReadRecords(in, out) && ReadBackground(in, out);
+    return ReadSignature(in) && ReadHeader(in, out) && ReadRecords(in, out)
+           && SectionsFit(out.sections, qsizetype(out.globs.size())) && ReadBackground(in, out);
+}
+
+// The history slider and the section buttons step between these numbers: each must be a
+// glob count of this drawing, and the boundaries must rise.
+bool DrawingFileReader::SectionsFit(const Sections& sections, qsizetype globCount)
+{
+    if (sections.base < 0 || sections.base > globCount)
+        return false;
+    for (int i = 0; i < sections.count; ++i) {
+        const int boundary = sections.boundaries[size_t(i)];
+        if (boundary < 0 || boundary > globCount || (i > 0 && boundary <= sections.boundaries[size_t(i - 1)]))
+            return false;
+    }
+    return true;
 }
 
 bool DrawingFileReader::ReadSignature(ByteReader& in)

@@ -14,7 +14,8 @@ enum class BackgroundReading {
 };
 
 // Reads a drawing file (.dbr). Every count and length is checked against the bytes left
-// before anything is allocated; any fault refuses the whole file.
+// before anything is allocated, and the sections against the globs; any fault refuses the
+// whole file.
 class DrawingFileReader
 {
 public:
@@ -33,6 +34,7 @@ private:
     static bool ReadSignature(ByteReader& in);
     static bool ReadHeader(ByteReader& in, DrawingContents& out);
     static bool ReadSections(ByteReader& in, Sections& sections);
+    static bool SectionsFit(const Sections& sections, qsizetype globCount);
     bool ReadRecords(ByteReader& in, DrawingContents& out) const;
     bool ReadBackground(ByteReader& in, DrawingContents& out) const;
 

@@ -2,8 +2,16 @@
 
 #include "model/ByteReader.h"
 
+#include <algorithm>
+
 namespace {
-constexpr qsizetype kMinEntryBytes = 2; // a tag; a schema-1 colour change holds nothing more
+// The fewest bytes one entry takes: a tag and the record's own fields (a schema-1 glob has
+// x and y; a schema-1 colour change has nothing).
+constexpr qsizetype kMinGlobBytes = 2 + 4;
+constexpr qsizetype kMinColorChangeBytes = 2;
+// Lists are reserved at most this far ahead and grow as records really arrive, so a count
+// that lies costs no more memory than the records that are there.
+constexpr std::uint32_t kReserveAhead = 64 * 1024;
 constexpr std::uint16_t kMaxNameLength = 64;
 } // namespace
 
@@ -11,17 +19,19 @@ bool ObjectArchiveReader::ReadGlobs(std::vector<CGlob>& globs)
 {
     globs.clear();
     std::uint32_t count = 0;
-    if (!ReadCount(count))
+    if (!ReadCount(count, kMinGlobBytes))
         return false;
-    globs.resize(count);
+    globs.reserve(std::min(count, kReserveAhead));
     int schema = 0;
-    for (CGlob& glob : globs) {
+    for (std::uint32_t i = 0; i < count; ++i) {
         if (!ReadObjectTag(ArchiveClass::Glob, schema))
             break;
+        CGlob glob;
         if (!glob.Load(m_in, schema, m_shapeCount)) {
             Fail(m_in.Failed() ? ArchiveError::EndOfData : ArchiveError::BadSchema);
             break;
         }
+        globs.push_back(glob);
     }
     if (m_error != ArchiveError::None)
         globs.clear();
@@ -32,24 +42,26 @@ bool ObjectArchiveReader::ReadColorChanges(std::vector<CColorChange>& changes)
 {
     changes.clear();
     std::uint32_t count = 0;
-    if (!ReadCount(count))
+    if (!ReadCount(count, kMinColorChangeBytes))
         return false;
-    changes.resize(count);
+    changes.reserve(std::min(count, kReserveAhead));
     int schema = 0;
-    for (CColorChange& change : changes) {
+    for (std::uint32_t i = 0; i < count; ++i) {
         if (!ReadObjectTag(ArchiveClass::ColorChange, schema))
             break;
+        CColorChange change;
         if (!change.Load(m_in, schema)) {
             Fail(m_in.Failed() ? ArchiveError::EndOfData : ArchiveError::BadSchema);
             break;
         }
+        changes.push_back(change);
     }
     if (m_error != ArchiveError::None)
         changes.clear();
     return m_error == ArchiveError::None;
 }
 
-bool ObjectArchiveReader::ReadCount(std::uint32_t& count)
+bool ObjectArchiveReader::ReadCount(std::uint32_t& count, qsizetype minEntryBytes)
 {
     std::uint16_t shortCount = 0;
     if (!m_in.ReadU16(shortCount))
@@ -57,7 +69,7 @@ bool ObjectArchiveReader::ReadCount(std::uint32_t& count)
     count = shortCount;
     if (shortCount == ArchiveTag::kLongCount && !m_in.ReadU32(count))
         return Fail(ArchiveError::EndOfData);
-    if (qsizetype(count) > m_in.Remaining() / kMinEntryBytes)
+    if (qsizetype(count) > m_in.Remaining() / minEntryBytes)
         return Fail(ArchiveError::EndOfData);
     return true;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <QtGlobal>
+
 #include "model/ArchiveClass.h"
 #include "model/CColorChange.h"
 #include "model/CGlob.h"
@@ -34,7 +36,7 @@ private:
         std::uint16_t schema = 0;
     };
 
-    bool ReadCount(std::uint32_t& count);
+    bool ReadCount(std::uint32_t& count, qsizetype minEntryBytes);
     bool ReadObjectTag(ArchiveClass expected, int& schema);
     bool ReadClassNumber(std::uint16_t tag, std::uint32_t& number);
     bool ReadNewClass(std::uint32_t& number);

@@ -1,6 +1,6 @@
 #include "shapes/BitmapFile.h"
 
-#include <QFile>
+#include "files/RegularFile.h"
 
 #include <array>
 #include <bit>
@@ -251,13 +251,6 @@ bool LoadBitmapBytes(const QByteArray& bytes, QImage& image)
 bool LoadBitmapFile(const QString& path, QImage& image)
 {
     image = QImage();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    if (file.size() > kMaxFileSize)
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size())
-        return false;
-    return LoadBitmapBytes(bytes, image);
+    QByteArray bytes;
+    return RegularFile::Read(path, kMaxFileSize, bytes) == RegularFile::Error::None && LoadBitmapBytes(bytes, image);
 }

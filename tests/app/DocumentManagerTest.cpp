@@ -1,3 +1,5 @@
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -133,4 +135,90 @@ TEST(FileErrorMessageTest, EveryFailureSaysWhichCommandFailed)
         EXPECT_EQ(FileErrorMessage(error).text, QString("Failed to save document."));
         EXPECT_EQ(FileErrorMessage(error).icon, MessageIcon::Warning);
     }
+}
+
+// Two drawings never write one file: Save As onto a file another drawing holds is refused,
+// and both drawings and the file stay as they were.
+TEST_F(DocumentManagerTest, SaveAsOntoAFileAnotherDrawingHoldsIsRefused)
+{
+    DocumentManager::Drawing& first = manager.New(QSize(300, 200));
+    ASSERT_TRUE(manager.Save(first, Path("a.dbr")).ok());
+    const QByteArray old = Bytes(Path("a.dbr"));
+    DocumentManager::Drawing& second = manager.New(QSize(500, 400));
+    manager.SetModified(second, true);
+    for (const auto overwrite : {DocumentManager::Overwrite::IfUnchanged, DocumentManager::Overwrite::Always}) {
+        EXPECT_EQ(manager.Save(second, Path("a.dbr"), overwrite).error, SaveError::OpenElsewhere);
+        EXPECT_EQ(manager.Save(second, dir.path() + "/./a.dbr", overwrite).error, SaveError::OpenElsewhere);
+    }
+    EXPECT_EQ(Bytes(Path("a.dbr")), old);
+    EXPECT_EQ(second.title, QString("Daubrix2"));
+    EXPECT_TRUE(second.modified);
+    EXPECT_TRUE(manager.Save(first, Path("a.dbr")).ok()) << "its own file it saves";
+    EXPECT_EQ(FileErrorMessage(SaveError::OpenElsewhere).icon, MessageIcon::Warning);
+}
+
+// Another program (or another run of this one) saved the file since this drawing read it:
+// Save does not write over it until told to; the drawing's own saves never count.
+TEST_F(DocumentManagerTest, SaveNoticesTheFileChangedOnTheDisk)
+{
+    DocumentManager::Drawing& drawing = manager.New(QSize(300, 200));
+    ASSERT_TRUE(manager.Save(drawing, Path("a.dbr")).ok());
+    ASSERT_TRUE(manager.Save(drawing, Path("a.dbr")).ok()) << "its own save changed nothing behind its back";
+
+    DocumentManager other{[this] { return std::make_unique<DaubrixDrawingDocument>(shapes, false, MessageSink()); }};
+    const DocumentManager::OpenResult theirs = other.Open(Path("a.dbr"));
+    ASSERT_TRUE(theirs.ok());
+    ASSERT_TRUE(other.Save(*theirs.drawing, Path("a.dbr")).ok()); // same size, same second
+    const QByteArray written = Bytes(Path("a.dbr"));
+
+    EXPECT_EQ(manager.Save(drawing, Path("a.dbr")).error, SaveError::ChangedOnDisk);
+    EXPECT_EQ(Bytes(Path("a.dbr")), written);
+    EXPECT_TRUE(manager.Save(drawing, Path("a.dbr"), DocumentManager::Overwrite::Always).ok());
+    EXPECT_TRUE(manager.Save(drawing, Path("a.dbr")).ok());
+    EXPECT_EQ(other.Save(*theirs.drawing, Path("a.dbr")).error, SaveError::ChangedOnDisk) << "and the other way round";
+}
+
+// A temporary file that a killed save left beside the drawing goes at the next open or
+// save, once the drawing is newer; a newer one (a save running now) stays.
+TEST_F(DocumentManagerTest, StrayTemporaryFilesOfAKilledSaveAreRemoved)
+{
+    DocumentManager::Drawing& drawing = manager.New(QSize(300, 200));
+    ASSERT_TRUE(manager.Save(drawing, Path("t.dbr")).ok());
+    const QDateTime saved = QFileInfo(Path("t.dbr")).lastModified();
+    Put(Path(".t.dbr.daubrix-Ab3xY9"), "a whole older drawing");
+    Put(Path(".t.dbr.daubrix-Zz0000"), "a save still running");
+    Put(Path("t.dbr.backup"), "the user's own");
+    QFile older(Path(".t.dbr.daubrix-Ab3xY9"));
+    ASSERT_TRUE(older.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(older.setFileTime(saved.addSecs(-60), QFileDevice::FileModificationTime));
+    older.close();
+    QFile newer(Path(".t.dbr.daubrix-Zz0000"));
+    ASSERT_TRUE(newer.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(newer.setFileTime(saved.addSecs(60), QFileDevice::FileModificationTime));
+    newer.close();
+    manager.Close(drawing);
+    ASSERT_TRUE(manager.Open(Path("t.dbr")).ok());
+    EXPECT_FALSE(QFile::exists(Path(".t.dbr.daubrix-Ab3xY9")));
+    EXPECT_TRUE(QFile::exists(Path(".t.dbr.daubrix-Zz0000")));
+    EXPECT_TRUE(QFile::exists(Path("t.dbr.backup")));
+}
+
+// Names the disk takes at their longest (255 bytes, no room left for a temporary name's
+// ending) save over themselves and open again.
+TEST_F(DocumentManagerTest, TheLongestNamesSaveOverAndOpen)
+{
+    const QString ascii = dir.filePath(QString(251, QLatin1Char('n')) + ".dbr");
+    const QString accented = dir.filePath(QString(125, QChar(0xE9)) + ".dbr"); // 250 bytes in UTF-8
+    for (const QString& path : {ascii, accented}) {
+        SCOPED_TRACE(QFile::encodeName(path).toStdString());
+        DocumentManager::Drawing& drawing = manager.New(QSize(300, 200));
+        ASSERT_TRUE(manager.Save(drawing, path).ok());
+        ASSERT_TRUE(manager.Save(drawing, path).ok()) << "saved over";
+        manager.Close(drawing);
+        const DocumentManager::OpenResult opened = manager.Open(path);
+        ASSERT_TRUE(opened.ok());
+        EXPECT_EQ(opened.drawing->document->Size(), QSize(300, 200));
+        manager.Close(*opened.drawing);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file left";
 }

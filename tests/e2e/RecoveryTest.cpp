@@ -122,3 +122,29 @@ TEST_F(RealProgramRecoveryTest, ACopyIsWrittenBetweenStrokesNeverInsideOne)
     ASSERT_FALSE(sections.isEmpty());
     EXPECT_EQ(sections.last().toInt(), GlobCount(info)) << "the copy ends with the stroke's boundary";
 }
+
+// Recovered with recovery copies switched off, the drawing has no copy of the new run: a
+// second crash must still find the first run's copy, and offer it again.
+TEST_F(RealProgramRecoveryTest, ASecondCrashAfterRecoverWithCopiesOffStillFindsTheDrawing)
+{
+    const QString copy = DrawUntilCopied();
+    ASSERT_FALSE(copy.isEmpty());
+    KillProgram();
+    const int killed = GlobCount(Info(copy));
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_NO_FATAL_FAILURE(Launch({QStringLiteral("--autosave-seconds"), QStringLiteral("0")}));
+        const QString question = WaitForWindow(kQuestion, Ms(10000));
+        ASSERT_FALSE(question.isEmpty()) << "no recovery question; shown: "
+                                         << qPrintable(ShownWindowTitles().join(u", "));
+        Focus(question);
+        Key({QStringLiteral("r")}); // Recover
+        ASSERT_TRUE(WaitForWindowGone(kQuestion));
+        ASSERT_NO_FATAL_FAILURE(WaitForTitle(drawingFile));
+        const QStringList copies = FilesIn(RecoveryFolder(), QStringLiteral("*.dbr"));
+        ASSERT_EQ(copies.size(), 1) << "the only copy of the drawing went";
+        EXPECT_EQ(GlobCount(Info(copies.first())), killed);
+        KillProgram();
+    }
+}

@@ -72,3 +72,45 @@ TEST(ImageFileWriter, AFailedWriteKeepsTheOldFileAndSaysSo)
     EXPECT_FALSE(unknown.ok);
     EXPECT_FALSE(QFile::exists(dir.filePath("picture.gif")));
 }
+
+namespace
+{
+// The first component's sampling factors as the frame header stores them: 0x11 full colour
+// resolution, 0x22 colour halved each way.
+int LumaSampling(const QByteArray& jpeg)
+{
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    return frame < 0 ? -1 : quint8(jpeg.at(frame + 11));
+}
+
+// Columns of red and blue a pixel wide: halving the colour resolution turns them purple.
+QImage FineColourStripes()
+{
+    QImage image(64, 32, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, x % 2 ? qRgb(220, 20, 20) : qRgb(20, 20, 220));
+    return image;
+}
+} // namespace
+
+// A JPEG the user saves keeps full colour resolution from quality 90 up; below that, and in
+// the background stored inside a drawing, the colour stays halved as before.
+TEST(ImageFileWriter, JpegFromQuality90UpKeepsFullColourResolution)
+{
+    QTemporaryDir dir;
+    const QImage stripes = FineColourStripes();
+    for (const auto& [quality, sampling] : {std::pair{89, 0x22}, std::pair{90, 0x11}, std::pair{100, 0x11}}) {
+        SCOPED_TRACE(quality);
+        const QString path = dir.filePath(QStringLiteral("q%1.jpg").arg(quality));
+        ASSERT_TRUE(WriteImageFile(path, stripes, quality).ok);
+        EXPECT_EQ(LumaSampling(Bytes(path)), sampling);
+    }
+    QImage best;
+    ASSERT_TRUE(ReadJpegFile(dir.filePath(QStringLiteral("q100.jpg")), best).ok);
+    EXPECT_LT(MeanDifference(best, stripes), 4.0) << "the stripes stay red and blue";
+
+    QByteArray background;
+    ASSERT_TRUE(EncodeJpeg(stripes, kBackgroundJpegQuality, background).ok);
+    EXPECT_EQ(LumaSampling(background), 0x22) << "stored backgrounds keep their form";
+}

@@ -1,4 +1,5 @@
 #include "imaging/JpegFile.h"
+#include "HostileFiles.h"
 #include "PictureFixtures.h"
 
 #include <QBuffer>
@@ -77,6 +78,11 @@ TEST(JpegFile, BadDataFailsWithTheLibraryMessage)
         {"not a jpeg", QByteArray("BM this is no picture at all"), nullptr},
         {"cut in the header", good.left(20), nullptr},
         {"cut in the pixels", good.left(good.size() - 40), "Premature end of JPEG file"},
+        // Refused before the decoder takes memory for the size the header claims.
+        {"progressive, claims 8192 x 8192, then ends", HostileFiles::JpegClaiming(8192, 8192, true),
+         "Premature end of JPEG file"},
+        {"baseline, claims 8192 x 8192, then ends", HostileFiles::JpegClaiming(8192, 8192, false),
+         "Premature end of JPEG file"},
     };
     for (const Case& c : cases) {
         QImage image = SolidImage(2, 2, 0);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that the source folders include one another only downwards.
 
-The folders stand in the order color -> shapes -> model -> imaging -> view -> app: a file may
+The folders stand in the order files -> color -> shapes -> model -> imaging -> view -> app: a file may
 include headers of its own folder and of lower folders only. imaging (picture files in and
 out) sits beside view but below it: the view stores backgrounds through it, never the
 reverse. Code outside a ui/ folder never includes ui/ code.
@@ -13,7 +13,7 @@ import os
 import re
 import sys
 
-RANK = {"color": 0, "shapes": 1, "model": 2, "imaging": 3, "view": 4, "app": 5}
+RANK = {"files": -1, "color": 0, "shapes": 1, "model": 2, "imaging": 3, "view": 4, "app": 5}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 

@@ -1,4 +1,7 @@
+#include "HostileFiles.h"
 #include "ModelFixture.h"
+
+#include <climits>
 
 #include "model/BackgroundHost.h"
 
@@ -239,6 +242,14 @@ TEST_F(DocumentFileTest, RefusesBadFilesAndKeepsTheDrawing)
         {"bad schema", QByteArray(good).replace(QByteArray("\x02\x00\x05\x00", 4), QByteArray("\x03\x00\x05\x00", 4))},
         {"huge glob count", ThreeGlobHeader() + Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F})},
         {"huge picture", ThreeGlobHeader() + ThreeGlobRecords() + Int32(1) + Int32(-1) + "abc"},
+        {"more globs than the bytes could hold", ThreeGlobHeader() + Bytes({3, 0}) + QByteArray(17, '\0')},
+        // Sections are glob counts of the drawing, rising.
+        {"section base below 0", HostileFiles::DrawingWithSections(INT_MIN, {3})},
+        {"section base past the globs", HostileFiles::DrawingWithSections(4, {})},
+        {"boundary past the globs", HostileFiles::DrawingWithSections(0, {INT_MAX, 3})},
+        {"negative boundary", HostileFiles::DrawingWithSections(0, {-100, 3})},
+        {"boundaries falling", HostileFiles::DrawingWithSections(0, {3, 2})},
+        {"boundaries equal", HostileFiles::DrawingWithSections(0, {2, 2})},
     };
     FakeHost host;
     MakeThreeGlobDrawing(doc);
@@ -252,6 +263,8 @@ TEST_F(DocumentFileTest, RefusesBadFilesAndKeepsTheDrawing)
         EXPECT_EQ(Save(doc), before);
     }
     EXPECT_EQ(host.decodes, 0);
+    EXPECT_EQ(Open(doc, HostileFiles::DrawingWithSections(1, {1, 2, 3})), LoadError::None)
+        << "sections at the globs' ends are sound";
 }
 
 TEST_F(DocumentFileTest, EveryTruncationFailsCleanly)

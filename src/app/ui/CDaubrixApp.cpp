@@ -179,6 +179,10 @@ void CDaubrixApp::StartRecovery()
         auto* view = child ? qobject_cast<CDaubrixView*>(child->widget()) : nullptr;
         return view && view->Session().Strokes().PressHeld();
     });
+    m_recovery->SetTroubleReport([this](const QString& folder) {
+        if (m_frame)
+            m_frame->SetStatusText(QStringLiteral("Recovery copies cannot be written in %1.").arg(folder));
+    });
 }
 
 void CDaubrixApp::OfferRecovery()
@@ -187,11 +191,17 @@ void CDaubrixApp::OfferRecovery()
     if (copies.empty())
         return;
     switch (m_hooks.askRecovery(m_frame.get(), int(copies.size()))) {
-    case RecoveryQuestion::Answer::Recover:
-        for (const RecoveryCopy& copy : copies)
-            m_frame->Drawings().OpenRecovered(copy.copyPath, copy.note.originalPath, copy.note.title);
-        m_recovery->Recovered();
+    case RecoveryQuestion::Answer::Recover: {
+        std::vector<DrawingRecovery::Reopened> reopened;
+        for (const RecoveryCopy& copy : copies) {
+            DocumentManager::Drawing* drawing = m_frame->Drawings().OpenRecovered(
+                copy.copyPath, copy.note.originalPath, copy.note.title, [&] { return m_recovery->SetAside(copy); });
+            if (drawing)
+                reopened.push_back({drawing, copy.copyPath});
+        }
+        m_recovery->Recovered(reopened);
         break;
+    }
     case RecoveryQuestion::Answer::Discard: m_recovery->Discard(); break;
     case RecoveryQuestion::Answer::Later: m_recovery->KeepForLater(); break;
     }

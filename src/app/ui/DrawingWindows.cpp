@@ -53,12 +53,16 @@ DocumentManager::Drawing* DrawingWindows::OpenDrawing(const QString& path)
 
 DocumentManager::Drawing* DrawingWindows::OpenRecovered(const QString& copyPath,
                                                         const QString& originalPath,
-                                                        const QString& title)
+                                                        const QString& title,
+                                                        const std::function<QString()>& setAside)
 {
     const DocumentManager::OpenResult result =
         m_context.documents.OpenCopy(copyPath, originalPath, title);
     if (!result.ok()) {
-        ShowError(FileErrorMessage(result.error));
+        UserMessage message = FileErrorMessage(result.error);
+        if (const QString kept = setAside ? setAside() : QString(); !kept.isEmpty())
+            message.text += QStringLiteral("\nThe recovery copy of %1 is kept as %2.").arg(title, kept);
+        ShowError(message);
         return nullptr;
     }
     AddWindow(*result.drawing);
@@ -69,7 +73,14 @@ bool DrawingWindows::SaveDrawing(DocumentManager::Drawing& drawing)
 {
     if (drawing.path.isEmpty())
         return SaveDrawingAs(drawing);
-    const DocumentManager::SaveResult result = m_context.documents.Save(drawing, drawing.path);
+    DocumentManager::SaveResult result = m_context.documents.Save(drawing, drawing.path);
+    if (result.error == SaveError::ChangedOnDisk) {
+        // Someone else wrote the file since: theirs is lost unless the user says no here.
+        const UserMessage question = FileErrorMessage(result.error);
+        if (ShellMessageBox::Show(&m_frame, question, ShellMessageBox::Buttons::YesNo) != ShellMessageBox::Answer::Yes)
+            return false;
+        result = m_context.documents.Save(drawing, drawing.path, DocumentManager::Overwrite::Always);
+    }
     if (!result.ok())
         ShowError(FileErrorMessage(result.error));
     return result.ok();
@@ -81,7 +92,9 @@ bool DrawingWindows::SaveDrawingAs(DocumentManager::Drawing& drawing)
     const QString path = m_context.chooseSavePath(&m_frame, suggestion);
     if (path.isEmpty())
         return false;
-    const DocumentManager::SaveResult result = m_context.documents.Save(drawing, path);
+    // The file dialog has asked before replacing a file.
+    const DocumentManager::SaveResult result =
+        m_context.documents.Save(drawing, path, DocumentManager::Overwrite::Always);
     if (!result.ok())
         ShowError(FileErrorMessage(result.error));
     return result.ok();

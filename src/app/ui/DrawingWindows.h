@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 
 #include "app/ui/FrameContext.h"
@@ -21,8 +23,11 @@ public:
     DocumentManager::Drawing* AddDrawing(QSize size);
     DocumentManager::Drawing* OpenDrawing(const QString& path);
     // A recovery copy, in a window titled with the original's name and shown as modified.
+    // A copy that cannot be read is given to setAside, whose answer (where it is kept) the
+    // message names.
     DocumentManager::Drawing* OpenRecovered(const QString& copyPath, const QString& originalPath,
-                                            const QString& title);
+                                            const QString& title,
+                                            const std::function<QString()>& setAside = {});
     bool SaveDrawing(DocumentManager::Drawing& drawing);
     bool SaveDrawingAs(DocumentManager::Drawing& drawing);
     // Closes every window, asking about changes; false when the user kept one open.

@@ -55,7 +55,9 @@ void PrintCommands::OnPrint()
     if (!job || !PreparePrinting(*job))
         return;
     BeginPrinting(*job);
-    if (!PrintPage(m_printer, *job))
+    // A PDF file is written as every file of the program is, whole or not at all.
+    const bool toFile = ProgramPrinter::IsPdf(m_printer) && !m_printer.outputFileName().isEmpty();
+    if (!(toFile ? PrintToPdfFile(*job) : PrintPage(m_printer, *job)))
         ShellMessageBox::Show(&m_dialogParent, UserMessage(kPrintFailedText, MessageIcon::Critical));
 }
 
@@ -113,6 +115,15 @@ bool PrintCommands::PrintPage(QPrinter& printer, const Job& job)
                        PrintLayout::PrintedRect(m_options.page, DrawingSize(doc), doc.PrintSize(),
                                                 m_options.unit, m_options.centre));
     return painter.end();
+}
+
+bool PrintCommands::PrintToPdfFile(const Job& job)
+{
+    job.view.Refresh();
+    const QImage& picture = job.view.Session().Canvas().DrawingImage();
+    return PrintedPage::WritePdf(m_printer.outputFileName(), picture, job.view.Session().Doc().PrintSize(), m_options,
+                                 m_printer.pageLayout())
+        .ok;
 }
 
 void PrintCommands::ReadPrinter(const QPrinter& printer)

@@ -40,6 +40,7 @@ private:
     bool PreparePrinting(const Job& job);
     void BeginPrinting(const Job& job);
     bool PrintPage(QPrinter& printer, const Job& job);
+    bool PrintToPdfFile(const Job& job);
 
     void ReadPrinter(const QPrinter& printer);
     void AskSize(const Job& job);

@@ -44,6 +44,7 @@ ShellMessageBox::Answer ShellMessageBox::Show(QWidget* parent, const UserMessage
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
     } else if (buttons == Buttons::YesNo) {
+        // A question whose "yes" loses someone's work: "no" is the default.
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::No);
     } else if (buttons == Buttons::OkCancel) {

@@ -18,6 +18,7 @@
 #include <QSlider>
 #include <QTimer>
 
+#include "FailingFileCalls.h"
 #include "ShellFixture.h"
 #include "../../MouseStroke.h"
 #include "app/CommandTable.h"
@@ -701,5 +702,38 @@ TEST_F(DrawingWindowCommandsTest, AnUnreadablePictureSaysErrorReadingFile)
             EXPECT_EQ(messages.front().title, QString("JPEG Library Error"));
             EXPECT_FALSE(messages.front().text.isEmpty());
         }
+    }
+}
+
+// Image > Save onto an existing picture, with a disk that fails at any step: the old
+// picture stays byte for byte and the program says so once.
+TEST_F(DrawingWindowCommandsTest, SaveImageOnAFailingDiskKeepsTheOldPictureAndSaysSo)
+{
+    CDaubrixApp::StartupHooks hooks = Hooks();
+    const QString target = workDir.filePath("shown.png");
+    hooks.chooseImageFile = [&target](QWidget*) { return target; };
+    CDaubrixApp app(hooks);
+    ASSERT_TRUE(app.Start());
+    app.Frame()->Drawings().AddDrawing(QSize(120, 80));
+    ASSERT_NE(ActiveView(app), nullptr);
+    Run(app, CommandId::SaveImage);
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    ActiveView(app)->Session().Strokes().Press({20, 20}, {});
+    ActiveView(app)->Session().Strokes().Release();
+    for (const DiskFault fault : kEveryDiskFault) {
+        SCOPED_TRACE(DiskFaultName(fault));
+        messages.clear();
+        {
+            const FailingDisk disk(fault, old.size());
+            Run(app, CommandId::SaveImage);
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, QString("Error writing file"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        file.close();
     }
 }

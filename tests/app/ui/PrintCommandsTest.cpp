@@ -9,8 +9,10 @@
 #include <QPrinter>
 #include <QSpinBox>
 #include <QComboBox>
+#include <QFile>
 
 #include "../../PdfPage.h"
+#include "FailingFileCalls.h"
 #include "ShellFixture.h"
 #include "app/CommandTable.h"
 #include "app/ui/CChildFrame.h"
@@ -164,6 +166,39 @@ TEST_F(PrintCommandsTest, PrintThatCannotBeWrittenSaysSo)
     Run(CommandId::Print);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("The drawing could not be printed."));
+}
+
+// Printing over an existing PDF on a failing disk keeps the old PDF whole and says so.
+TEST_F(PrintCommandsTest, PrintOntoAFailingDiskKeepsTheOldPdf)
+{
+    const QString pdf = workDir.filePath(QStringLiteral("page.pdf"));
+    const auto printTo = [&] {
+        answers = {[&](QDialog& dialog) {
+                       dynamic_cast<QPrintDialog&>(dialog).printer()->setOutputFileName(pdf);
+                       return int(QDialog::Accepted);
+                   },
+                   SizeDialog(100, QDialog::Accepted)};
+        Run(CommandId::Print);
+    };
+    printTo();
+    ASSERT_TRUE(messages.empty());
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    for (const DiskFault fault : {DiskFault::FullHalfWay, DiskFault::SyncFails, DiskFault::CloseFails}) {
+        SCOPED_TRACE(DiskFaultName(fault));
+        messages.clear();
+        {
+            const FailingDisk disk(fault, old.size());
+            printTo();
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, QStringLiteral("The drawing could not be printed."));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        file.close();
+    }
 }
 
 // The preview starts the job as printing does, with the size dialog, then shows one page.

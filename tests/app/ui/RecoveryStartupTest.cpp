@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
+#include "FailingFileCalls.h"
 #include "ShellFixture.h"
 #include "../../MouseStroke.h"
 #include "app/DrawingRecovery.h"
@@ -47,7 +49,8 @@ protected:
     }
 
     // A run that drew three globs in a saved drawing and then died: its copy stays.
-    QByteArray LeaveACopy()
+    // `stored`: bytes to put in the copy instead of the drawing's.
+    QByteArray LeaveACopy(const QByteArray& stored = {})
     {
         QByteArray bytes;
         {
@@ -60,7 +63,8 @@ protected:
         }
         RecoveryStore crashed(recoveryFolder);
         EXPECT_TRUE(crashed.Begin());
-        EXPECT_TRUE(crashed.Write(1, bytes, {workDir.filePath("flower.dbr"), "flower.dbr", QDateTime::currentDateTimeUtc()}));
+        EXPECT_TRUE(crashed.Write(1, stored.isEmpty() ? bytes : stored,
+                                  {workDir.filePath("flower.dbr"), "flower.dbr", QDateTime::currentDateTimeUtc()}));
         return bytes;
     }
 
@@ -176,4 +180,81 @@ TEST_F(RecoveryStartupTest, ACopyWaitsForTheEndOfTheStroke)
     EXPECT_EQ(copy->Records().GlobCount(), drawn.Records().GlobCount());
     EXPECT_EQ(copy->Records().CurrentSections().count, 1);
     EXPECT_TRUE(copy->Records().IsSectionBoundary(drawn.Records().GlobCount()));
+}
+
+// With recovery copies switched off, a recovered drawing has no copy of this run: its old
+// copy stays on the disk (a second crash finds it) and goes only when the drawing is saved.
+TEST_F(RecoveryStartupTest, WithCopiesOffTheOldCopyStaysUntilTheDrawingIsSaved)
+{
+    const QByteArray bytes = LeaveACopy();
+    CDaubrixApp::StartupHooks hooks = Hooks(Answer::Recover);
+    hooks.arguments = QStringList{"--autosave-seconds", "0"};
+    CDaubrixApp app(hooks);
+    ASSERT_TRUE(app.Start());
+    ASSERT_EQ(app.Documents().Drawings().size(), 1u);
+    DocumentManager::Drawing& drawing = *app.Documents().Drawings().front();
+    EXPECT_EQ(drawing.document->Write().bytes, bytes);
+    app.Recovery()->Flush();
+    EXPECT_EQ(FilesLeft(), 1) << "the only copy of the drawing's changes";
+    ASSERT_TRUE(app.Frame()->Drawings().SaveDrawing(drawing));
+    EXPECT_EQ(FilesLeft(), 0) << "saved, the copy has done its work";
+}
+
+// A copy of this run that the disk refuses does not replace the old one: the old copy stays.
+TEST_F(RecoveryStartupTest, TheOldCopyStaysWhenThisRunsCopyCannotBeWritten)
+{
+    LeaveACopy();
+    CDaubrixApp app(Hooks(Answer::Recover));
+    {
+        const FailingDisk disk(DiskFault::SyncFails, 0);
+        ASSERT_TRUE(app.Start());
+        app.Recovery()->Flush();
+    }
+    ASSERT_EQ(app.Documents().Drawings().size(), 1u);
+    EXPECT_EQ(FilesLeft(), 1) << "the old copy, and no half-written new one";
+    ASSERT_TRUE(app.Frame()->Drawings().SaveDrawing(*app.Documents().Drawings().front()));
+    EXPECT_EQ(FilesLeft(), 0);
+}
+
+// A copy that cannot be read is named in the message and kept aside, never deleted, and
+// not offered again.
+TEST_F(RecoveryStartupTest, AnUnreadableCopyIsKeptAsideAndNamed)
+{
+    LeaveACopy("not a drawing at all");
+    {
+        CDaubrixApp app(Hooks(Answer::Recover));
+        ASSERT_TRUE(app.Start());
+        EXPECT_TRUE(app.Documents().Drawings().empty());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].text.startsWith("Unexpected file format.")) << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains("flower.dbr"));
+    }
+    const QStringList kept = QDir(recoveryFolder + "/unreadable").entryList(QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(messages[0].text.contains(kept[0]));
+    QFile copy(recoveryFolder + "/unreadable/" + kept[0]);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray("not a drawing at all"));
+    asked.clear();
+    CDaubrixApp again(Hooks(Answer::Recover));
+    ASSERT_TRUE(again.Start());
+    EXPECT_TRUE(asked.empty());
+}
+
+// A recovery folder that cannot be written is told once in the status bar.
+TEST_F(RecoveryStartupTest, AnUnwritableRecoveryFolderIsToldOnce)
+{
+    QFile blocker(recoveryFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    CDaubrixApp::StartupHooks hooks = Hooks(Answer::Recover);
+    hooks.arguments = QStringList{"--autosave-seconds", "1"};
+    CDaubrixApp app(hooks);
+    ASSERT_TRUE(app.Start());
+    app.Frame()->Drawings().AddDrawing(QSize(200, 200));
+    QElapsedTimer waited;
+    waited.start();
+    while (!app.Frame()->StatusText().contains("Recovery copies cannot be written") && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(app.Frame()->StatusText().contains(recoveryFolder)) << app.Frame()->StatusText().toStdString();
 }
