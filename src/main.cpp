@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/CommandLine.h"
+#include "app/ProgramVersion.h"
 #include "app/ui/CDaubrixApp.h"
 #include "app/ui/CMainFrame.h"
 
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Daubrix"));
-    QApplication::setApplicationVersion(QStringLiteral("1.01"));
+    QApplication::setApplicationVersion(ProgramVersion());
     QApplication::setOrganizationName(QStringLiteral("Zentrik"));
 
     CDaubrixApp::StartupHooks hooks;

@@ -1,5 +1,6 @@
 #include "app/HeadlessCommands.h"
 #include "app/HeadlessDrawing.h"
+#include "app/ProgramVersion.h"
 #include "view/DrawingModes.h"
 #include "view/DrawingSession.h"
 
@@ -140,6 +141,16 @@ TEST(HeadlessCommands, FailuresAndUsage)
     }
     EXPECT_EQ(Headless({QStringLiteral("--help")}).rc, 0);
     EXPECT_FALSE(Headless({QStringLiteral("drawing.dbr")}).rc.has_value()); // the windows open it
+}
+
+// --version prints the build's one version number.
+TEST(HeadlessCommands, VersionPrintsTheBuildsNumber)
+{
+    const HeadlessRun version = Headless({QStringLiteral("--version")});
+    EXPECT_EQ(version.rc, 0);
+    EXPECT_EQ(version.out, "Daubrix " + ProgramVersion().toStdString() + "\n");
+    EXPECT_EQ(ProgramVersion().count(u'.'), 1) << ProgramVersion().toStdString();
+    EXPECT_NE(Headless({QStringLiteral("--help")}).out.find("--version"), std::string::npos);
 }
 
 } // namespace
