@@ -78,6 +78,9 @@ QString Parse(const QStringList& args, Options& o)
             if (!TakeInt(args, i, 0, 2147483647, value))
                 return QStringLiteral("--seed needs a number from 0 to 2147483647");
             o.seed = quint32(value);
+        } else if (a == QLatin1String("-platform") || a == QLatin1String("--platform")) {
+            if (++i >= args.size()) // the window system, for the program's window only
+                return a + QStringLiteral(" needs a window system name");
         } else if (a == QLatin1String("--autosave-seconds")) {
             if (!TakeInt(args, i, 0, 86400, value)) // for the program's window only
                 return QStringLiteral("--autosave-seconds needs a number from 0 to 86400");
