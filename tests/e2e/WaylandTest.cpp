@@ -98,6 +98,11 @@ protected:
         const QString noBus = m_accessibility.Start(environment);
         if (!noBus.isEmpty())
             GTEST_SKIP() << qPrintable(noBus);
+        // The bus library keeps memory until the process ends, which a sanitizer build's leak
+        // checker would count against the program; these runs are about the window system.
+        const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
     }
 
     void ChooseExit()
