@@ -73,7 +73,11 @@ enum class PictureKind
 
 bool IsJpegSuffix(const QString& suffix)
 {
-    return NamedKinds()[1].suffixes.contains(suffix);
+    for (const PictureKindName& kind : NamedKinds()) {
+        if (QByteArray(kind.format) == "jpeg")
+            return kind.suffixes.contains(suffix);
+    }
+    return false;
 }
 
 PictureKind KindOf(const QString& path)

@@ -72,9 +72,9 @@ manual="$share/man/man1/daubrix.1.gz"
 version="$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)" || fail "daubrix --version failed"
 [[ "$version" =~ ^Daubrix\ [0-9]+\.[0-9]+$ ]] || fail "unexpected version line: $version"
 grep -q "release version=\"${version#Daubrix }\"" "$metainfo" || fail "metainfo names another release than $version"
-zcat "$manual" | grep -q "Daubrix ${version#Daubrix }" || fail "manual page names another version than $version"
-# Every option the program's own summary names is in the manual page.
 page="$(zcat "$manual" | sed 's/\\-/-/g')"
+grep -q "Daubrix ${version#Daubrix }" <<<"$page" || fail "manual page names another version than $version"
+# Every option the program's own summary names is in the manual page.
 for option in $(env -u DISPLAY "$program" --help | grep -o -- '--[a-z-]*' | sort -u); do
   grep -q -- "$option" <<<"$page" || fail "the manual page does not cover $option"
 done

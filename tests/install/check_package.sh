@@ -18,7 +18,8 @@ fi
 # One package test at a time on a machine; someone's own installed Daubrix is left alone.
 exec 9>"${TMPDIR:-/tmp}/daubrix-package-test.lock"
 flock -w 600 9 || fail "another package test holds the lock"
-if dpkg-query -W -f='${Status}' daubrix 2>/dev/null | grep -q "install ok installed"; then
+status="$(dpkg-query -W -f='${Status}' daubrix 2>/dev/null || true)"
+if [ "$status" = "install ok installed" ]; then
   skip "a daubrix package is installed already; not touching it"
 fi
 
@@ -33,7 +34,8 @@ trap cleanup EXIT
 deb="$("$source/scripts/package.sh" "$build" "$work/package" 2>"$work/package.log")" \
   || { cat "$work/package.log" >&2; fail "scripts/package.sh failed (lintian errors are failures)"; }
 echo "package: $deb"
-dpkg-deb --info "$deb" | grep -q "Depends:.*libqt6widgets6" || fail "the package does not depend on Qt's widgets library"
+depends="$(dpkg-deb --field "$deb" Depends)"
+grep -q "libqt6widgets6" <<<"$depends" || fail "the package does not depend on Qt's widgets library: $depends"
 
 # dpkg's own lock may be held by someone's apt run for a while.
 for _ in $(seq 60); do
