@@ -92,9 +92,9 @@ protected:
         environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
         environment.insert(QStringLiteral("DISPLAY"), m_weston.XDisplay());
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        // No program may send input to another's Wayland window (and XWayland's X server
-        // here takes none from X clients for its windows either): File > Exit is chosen as
-        // a screen reader chooses it.
+        // No program may send input to another's Wayland window (and keys sent through
+        // XWayland's X server do not reach the window here either): File > Exit is chosen
+        // as a screen reader chooses it.
         const QString noBus = m_accessibility.Start(environment);
         if (!noBus.isEmpty())
             GTEST_SKIP() << qPrintable(noBus);
@@ -174,7 +174,6 @@ TEST_F(RealProgramWaylandTest, AskedForWaylandItRunsNatively)
     QThread::msleep(Ms(1500)); // time for a warning loop to show
     ASSERT_TRUE(Running()) << qPrintable(ProgramWarnings().join(u'\n'));
     EXPECT_EQ(ProgramWarnings(), QStringList()) << "the program complained";
-
 
     ASSERT_NO_FATAL_FAILURE(ChooseExit());
     // Wayland tells no program where its windows are: the places stored for the main window
