@@ -736,7 +736,7 @@ TEST_F(DrawingWindowCommandsTest, ClearPartsOfAPictureShowThePaperOrWhite)
     }
     EXPECT_TRUE(red && green) << "globs of the picture and of the paper showing through it";
 
-    app.Frame()->Drawings().AddDrawing(QSize(60, 40));
+    app.Frame()->Drawings().AddDrawing(QSize(200, 100));
     CDaubrixView* background = ActiveView(app);
     ASSERT_NE(background, nullptr);
     ASSERT_NE(background, imported);
@@ -746,8 +746,9 @@ TEST_F(DrawingWindowCommandsTest, ClearPartsOfAPictureShowThePaperOrWhite)
         EXPECT_TRUE(driver.Done());
     }
     EXPECT_TRUE(background->Session().Doc().HasBackgroundImage());
-    const QImage& placed = background->Session().Canvas().Background();
-    ASSERT_EQ(placed.size(), QSize(60, 40));
-    EXPECT_LE(Distance(placed.pixel(10, 20), qRgb(230, 30, 30)), 8);
-    EXPECT_LE(Distance(placed.pixel(50, 20), qRgb(255, 255, 255)), 4);
+    // The 60 x 40 picture lies centred, from (70, 30).
+    const QImage& shown = background->Session().Canvas().DrawingImage();
+    EXPECT_LE(Distance(shown.pixel(70 + 10, 30 + 20), qRgb(230, 30, 30)), 8);
+    EXPECT_LE(Distance(shown.pixel(70 + 50, 30 + 20), qRgb(255, 255, 255)), 4);
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(0, 0, 0)) << "the paper around the picture";
 }
