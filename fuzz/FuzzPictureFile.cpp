@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (said.isValid() && qint64(said.width()) * said.height() > qint64(1024) * 1024)
         return 0;
     QImage picture;
-    const ImageStatus status = ReadPictureFile(path, picture);
+    const ImageStatus status = ReadPictureFile(path, picture, kWhitePaper);
     if (status.ok != !picture.isNull() || (status.ok && picture.format() != QImage::Format_RGB32))
         __builtin_trap();
     return 0;

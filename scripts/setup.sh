@@ -6,7 +6,10 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev
           desktop-file-utils shared-mime-info xdotool imagemagick libx11-dev
           poppler-utils  # pdftoppm: the printing tests read the printed PDF back
           libavcodec-dev libavformat-dev libswscale-dev # movies of the drawing being made
-          ffmpeg) # ffprobe: the movie tests read the videos back
+          ffmpeg # ffprobe: the movie tests read the videos back
+          qt6-image-formats-plugins # TIFF, WebP and more for Import and Load background
+          qt6-wayland weston xwayland # Wayland desktops, and the compositor the tests use
+          lintian appstream) # the Debian package and its software-centre description
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

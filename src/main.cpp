@@ -1,6 +1,8 @@
 #include <QApplication>
 
 #include "app/CommandLine.h"
+#include "app/DisplayPlatform.h"
+#include "app/ProgramVersion.h"
 #include "app/ui/CDaubrixApp.h"
 #include "app/ui/CMainFrame.h"
 
@@ -10,9 +12,19 @@ int main(int argc, char** argv)
     if (auto rc = RunCommandLineMode(argc, argv))
         return *rc;
 
+    // The window system is chosen before Qt starts; the choice is not passed on to programs
+    // started from here.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QByteArray platform = PlatformToChoose(DesktopSession::FromEnvironment(), arguments);
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication application(argc, argv);
+    if (!platform.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setApplicationName(QStringLiteral("Daubrix"));
-    QApplication::setApplicationVersion(QStringLiteral("1.01"));
+    QApplication::setApplicationVersion(ProgramVersion());
     QApplication::setOrganizationName(QStringLiteral("Zentrik"));
 
     CDaubrixApp::StartupHooks hooks;

@@ -13,7 +13,10 @@
 
 #include "HostileFiles.h"
 #include "color/ColorHistory.h"
+#include "imaging/GifFixture.h"
+#include "imaging/InkJpeg.h"
 #include "imaging/JpegFile.h"
+#include "imaging/PictureFile.h"
 #include "model/BackgroundHost.h"
 #include "model/ByteWriter.h"
 #include "model/CDaubrixDoc.h"
@@ -312,6 +315,51 @@ void JpegSeeds()
     }
 }
 
+// Print-work JPEGs (ink instead of light) of every kind the reader turns into colour.
+void InkJpegSeeds()
+{
+    QImage picture(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 36, 250 - y * 50, 90));
+    const std::pair<const char*, fixtures::InkJpegKind> kinds[] = {
+        {"cmyk.jpg", fixtures::InkJpegKind::PlainCmyk},
+        {"cmyk-adobe.jpg", fixtures::InkJpegKind::AdobeCmyk},
+        {"ycck-adobe.jpg", fixtures::InkJpegKind::AdobeYcck},
+    };
+    QImage probe;
+    for (const auto& [name, kind] : kinds) {
+        const QByteArray bytes = fixtures::InkJpegOf(picture, kind, 75);
+        Valid(DecodeJpeg(bytes, probe).ok, QLatin1String(name));
+        Put("FuzzJpegReader", QLatin1String(name), bytes);
+        Put("FuzzPictureFile", QLatin1String(name), bytes);
+    }
+}
+
+// Pictures of the kinds Qt's plugins read, with clear and half-clear parts to lay on paper.
+void PluginPictureSeeds()
+{
+    QImage clear(6, 4, QImage::Format_ARGB32);
+    for (int y = 0; y < clear.height(); ++y)
+        for (int x = 0; x < clear.width(); ++x)
+            clear.setPixel(x, y, qRgba(200, x * 40, 30, y * 85));
+    for (const char* format : {"png", "tiff", "webp"}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!QImageWriter(&buffer, format).write(clear))
+            continue; // no plugin for it here
+        const QString name = QStringLiteral("clear.") + QLatin1String(format);
+        Put("FuzzPictureFile", name, bytes);
+    }
+    QImage gif = clear;
+    gif.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    Put("FuzzPictureFile", QStringLiteral("clear.gif"), fixtures::GifOf(gif));
+    QImage probe;
+    const QString probePath = g_root + QStringLiteral("/FuzzPictureFile/clear.png");
+    Valid(ReadPictureFile(probePath, probe, kWhitePaper).ok, probePath);
+}
+
 void TipSeeds()
 {
     Put("FuzzTipFile", "tips.txt", "; a comment\nDraw with the left button.\n\n; another\n"
@@ -346,6 +394,8 @@ int main(int argc, char** argv)
     StateSeeds();
     BitmapSeeds();
     JpegSeeds();
+    InkJpegSeeds();
+    PluginPictureSeeds();
     TipSeeds();
     return g_failures == 0 ? 0 : 1;
 }

@@ -12,7 +12,8 @@ namespace {
 bool TakesValue(const QString& option)
 {
     return option == QLatin1String("--seed") || option == QLatin1String("--quality")
-        || option == QLatin1String("--export") || option == QLatin1String("--autosave-seconds");
+        || option == QLatin1String("--export") || option == QLatin1String("--autosave-seconds")
+        || option == QLatin1String("-platform") || option == QLatin1String("--platform");
 }
 
 } // namespace

@@ -13,13 +13,14 @@
 #include "app/HeadlessImport.h"
 #include "app/HeadlessMovie.h"
 #include "app/HeadlessPrint.h"
+#include "app/ProgramVersion.h"
 #include "imaging/ImageFileWriter.h"
 
 namespace {
 
 struct Options
 {
-    QString mode;       // "--export", "--info", "--list-shapes", "--help" or empty
+    QString mode;       // "--export", "--info", "--list-shapes", "--help", "--version" or empty
     QString output;
     QString drawing;
     int quality = 100;
@@ -58,7 +59,7 @@ QString Parse(const QStringList& args, Options& o)
         const QString& a = args[i];
         int value = 0;
         if (a == QLatin1String("--export") || a == QLatin1String("--info") || a == QLatin1String("--list-shapes")
-            || a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            || a == QLatin1String("--help") || a == QLatin1String("-h") || a == QLatin1String("--version")) {
             if (!o.mode.isEmpty() && o.mode != a)
                 return QStringLiteral("choose one of --export, --info, --list-shapes");
             o.mode = a == QLatin1String("-h") ? QStringLiteral("--help") : a;
@@ -77,6 +78,9 @@ QString Parse(const QStringList& args, Options& o)
             if (!TakeInt(args, i, 0, 2147483647, value))
                 return QStringLiteral("--seed needs a number from 0 to 2147483647");
             o.seed = quint32(value);
+        } else if (a == QLatin1String("-platform") || a == QLatin1String("--platform")) {
+            if (++i >= args.size()) // the window system, for the program's window only
+                return a + QStringLiteral(" needs a window system name");
         } else if (a == QLatin1String("--autosave-seconds")) {
             if (!TakeInt(args, i, 0, 86400, value)) // for the program's window only
                 return QStringLiteral("--autosave-seconds needs a number from 0 to 86400");
@@ -173,6 +177,7 @@ QString HeadlessUsage()
            + QStringLiteral(
                "\n"
                "       daubrix --help                           show this text\n"
+               "       daubrix --version                        show the version\n"
                "Options: --seed N  seed the random generator (repeatable runs)\n"
                "         --autosave-seconds N  recovery copies every N seconds instead of the\n"
                "                               AutoSaveMinutes setting (0: none)");
@@ -194,6 +199,10 @@ std::optional<int> RunHeadlessCommand(const QStringList& arguments, const QStrin
         return std::nullopt;
     if (o.mode == QLatin1String("--help")) {
         PrintOut(HeadlessUsage().toUtf8() + '\n');
+        return 0;
+    }
+    if (o.mode == QLatin1String("--version")) {
+        PrintOut("Daubrix " + ProgramVersion().toUtf8() + '\n');
         return 0;
     }
     HeadlessDrawing drawing(o.seed);

@@ -8,6 +8,7 @@
 
 #include "app/HeadlessDrawing.h"
 #include "app/HeadlessOutput.h"
+#include "color/ColorsLayout.h"
 #include "imaging/ImportPlacement.h"
 #include "imaging/PictureFile.h"
 #include "view/DrawingModes.h"
@@ -171,8 +172,9 @@ QString HeadlessImportUsage()
         "       daubrix --import PICTURE OUT.dbr [--size W H] [--colors preserve|new]\n"
         "               [--color-slider 1..10] [--order image|grid] [--background keep|remove]\n"
         "               [--globs 1..10] [--fit normal|fit|stretch] [--shape FILE]\n"
-        "                                                turn a BMP or JPEG into globs: a new\n"
-        "                                                drawing, or one more section of OUT");
+        "                                                turn a picture (BMP, JPEG, PNG, GIF, TIFF,\n"
+        "                                                WebP ...) into globs: a new drawing, or\n"
+        "                                                one more section of OUT");
 }
 
 int RunHeadlessImport(const QStringList& arguments, const QString& programFolder)
@@ -191,19 +193,20 @@ int RunHeadlessImport(const QStringList& arguments, const QString& programFolder
         PrintErr(QStringLiteral("No shape named ") + o.shape + QStringLiteral("; see --list-shapes."));
         return 1;
     }
+    // An existing drawing is opened first: its paper shows through the picture's clear parts.
+    const bool adding = QFileInfo::exists(o.output);
+    if (adding && !drawing.Open(o.output, message)) {
+        PrintErr(message);
+        return 1;
+    }
     QImage picture;
-    const ImageStatus read = ReadPictureFile(o.picture, picture);
+    const ImageStatus read = ReadPictureFile(o.picture, picture, ColorsLayout::ToQRgb(drawing.Doc().BackgroundColor()));
     if (!read.ok) {
         for (const UserMessage& m : PictureReadFailureMessages(read))
             PrintErr(m.text);
         return 1;
     }
-    if (QFileInfo::exists(o.output)) {
-        if (!drawing.Open(o.output, message)) {
-            PrintErr(message);
-            return 1;
-        }
-    } else {
+    if (!adding) {
         const QSize size = NewDrawingSize(o, picture.size());
         drawing.Doc().NewDrawing(size.width(), size.height());
     }

@@ -2,6 +2,7 @@
 
 #include "files/FileReplacement.h"
 #include "files/RegularFile.h"
+#include "imaging/CmykPixels.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -92,11 +93,19 @@ ImageStatus StatusOf(Outcome outcome, const JpegErrorManager& err)
     return ImageStatus::Failure(QString::fromLocal8Bit(err.message), MessageIcon::Critical, kJpegErrorTitle);
 }
 
+bool HoldsInk(const jpeg_decompress_struct& info)
+{
+    return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+}
+
 void ReadRows(jpeg_decompress_struct& info, QImage& image)
 {
+    const bool ink = HoldsInk(info);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image.scanLine(int(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
+        if (ink)
+            CmykRowToRgb32(row, image.width(), info.saw_Adobe_marker);
     }
 }
 
@@ -124,7 +133,9 @@ bool HasEndMarker(const QByteArray& bytes)
 constexpr long kMaxDecoderMemory = long(kMaxPicturePixels * 4 * 2 + (qint64(64) << 20));
 
 // Blue-green-red-pad samples are exactly the bytes of an RGB32 scan line (the library sets
-// the pad byte to 0xFF), so rows go straight into the image without a copy.
+// the pad byte to 0xFF), so rows go straight into the image without a copy. The library
+// cannot turn ink into light: those rows come as four ink bytes a pixel, the same size, and
+// are turned in place.
 Outcome RunDecompress(jpeg_decompress_struct& info, JpegErrorManager& err, jpeg_progress_mgr& progress,
                       const QByteArray& bytes, QImage& image, qint64 maxPixels)
 {
@@ -140,7 +151,7 @@ Outcome RunDecompress(jpeg_decompress_struct& info, JpegErrorManager& err, jpeg_
         return Outcome::TooLarge;
     if (!HasEndMarker(bytes) || !CouldHoldPicture(info, bytes.size()))
         WARNMS(&info, JWRN_JPEG_EOF); // jumps back with the library's own words
-    info.out_color_space = JCS_EXT_BGRX;
+    info.out_color_space = HoldsInk(info) ? JCS_CMYK : JCS_EXT_BGRX;
     jpeg_start_decompress(&info);
     image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     if (image.isNull())

@@ -4,19 +4,30 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 // What the import and background commands show after any message of the reader itself.
 inline const QString kErrorReadingFileText = QStringLiteral("error reading file.");
 
-// The open-file filter of the commands that read a picture.
+// Paper for pictures with transparent parts when there is no drawing's own to use.
+constexpr QRgb kWhitePaper = 0xFFFFFFFF;
+
+// The extensions of every picture kind this machine reads (BMP and JPEG always, the rest as
+// Qt's image plugins allow), lower case and without the dot.
+QStringList PictureFileSuffixes();
+
+// The open-file filter of the commands that read a picture: all readable kinds together,
+// then each kind, then all files.
 QString PictureFileFilter();
 
-// Reads a BMP or JPEG file as an RGB32 image. The kind is told by the file's first bytes, so
-// "PHOTO.BMP" or a JPEG saved as ".bmp" still reads; a file of neither kind is taken by its
-// extension. On failure the status carries the reader's own message, if it has one.
-ImageStatus ReadPictureFile(const QString& path, QImage& picture);
+// Reads a picture as an RGB32 image. The kind is told by the file's first bytes (BMP and
+// JPEG through the program's own readers, anything else through Qt's image plugins), so
+// "PHOTO.BMP", a JPEG saved as ".bmp" or a PNG named ".jpg" still reads; a file of no known
+// kind is taken by its extension. Transparent parts are laid over the paper colour. On
+// failure the status carries the reader's own message, if it has one.
+ImageStatus ReadPictureFile(const QString& path, QImage& picture, QRgb paper);
 
 // The boxes a command shows when a picture could not be read: the reader's own message,
 // where it has one, then "error reading file." with the stop icon.

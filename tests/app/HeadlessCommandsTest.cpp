@@ -1,5 +1,7 @@
 #include "app/HeadlessCommands.h"
+#include "app/CommandLine.h"
 #include "app/HeadlessDrawing.h"
+#include "app/ProgramVersion.h"
 #include "view/DrawingModes.h"
 #include "view/DrawingSession.h"
 
@@ -140,6 +142,24 @@ TEST(HeadlessCommands, FailuresAndUsage)
     }
     EXPECT_EQ(Headless({QStringLiteral("--help")}).rc, 0);
     EXPECT_FALSE(Headless({QStringLiteral("drawing.dbr")}).rc.has_value()); // the windows open it
+}
+
+// --version prints the build's one version number; a window system named for the program's
+// window is left to the window.
+TEST(HeadlessCommands, VersionAndTheWindowSystemOption)
+{
+    const HeadlessRun version = Headless({QStringLiteral("--version")});
+    EXPECT_EQ(version.rc, 0);
+    EXPECT_EQ(version.out, "Daubrix " + ProgramVersion().toStdString() + "\n");
+    EXPECT_EQ(ProgramVersion().count(u'.'), 1) << ProgramVersion().toStdString();
+    EXPECT_NE(Headless({QStringLiteral("--help")}).out.find("--version"), std::string::npos);
+    for (const char* option : {"-platform", "--platform"}) {
+        EXPECT_FALSE(Headless({QLatin1String(option), QStringLiteral("wayland"), QStringLiteral("a.dbr")}).rc.has_value())
+            << option;
+        EXPECT_EQ(DrawingToOpen({QLatin1String(option), QStringLiteral("xcb"), QStringLiteral("a.dbr")}),
+                  QStringLiteral("a.dbr"));
+        EXPECT_EQ(Headless({QLatin1String(option)}).rc, 2) << option;
+    }
 }
 
 } // namespace

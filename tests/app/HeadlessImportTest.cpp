@@ -1,5 +1,6 @@
 #include "app/HeadlessCommands.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessRun.h"
+#include "imaging/GifFixture.h"
+#include "imaging/InkJpeg.h"
 
 namespace
 {
@@ -117,4 +120,98 @@ TEST(HeadlessImport, BadInputFailsWithItsMessageAndWritesNothing)
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_FALSE(QFile::exists(out)) << c.says;
     }
+}
+
+namespace
+{
+QByteArray RecordsOf(const QJsonObject& info)
+{
+    QJsonObject records;
+    for (const char* key : {"width", "height", "globs", "colorChanges", "sections"})
+        records[QLatin1String(key)] = info.value(QLatin1String(key));
+    return QJsonDocument(records).toJson(QJsonDocument::Compact);
+}
+
+QString Saved(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    EXPECT_TRUE(image.save(&buffer, format, 100)) << format;
+    return bytes;
+}
+} // namespace
+
+// The same picture in every lossless kind, under any name, gives the very globs and colours
+// the BMP gives; a print-work JPEG gives the same globs in nearly the same colours.
+TEST(HeadlessImport, EveryPictureKindGivesTheSameGlobs)
+{
+    QTemporaryDir dir;
+    const QString bmpOut = dir.filePath(QStringLiteral("bmp.dbr"));
+    const QString bmp = RedBluePicture(dir);
+    ASSERT_EQ(Headless(ImportArgs(bmp, bmpOut)).rc, 0);
+    const QByteArray expected = RecordsOf(Info(bmpOut));
+    const QImage picture(bmp);
+    const struct
+    {
+        QString name;
+        QByteArray bytes;
+    } lossless[] = {
+        {QStringLiteral("redblue.PNG"), Encoded(picture, "png")},
+        {QStringLiteral("redblue.tiff"), Encoded(picture, "tiff")},
+        {QStringLiteral("redblue.webp"), Encoded(picture, "webp")},
+        {QStringLiteral("redblue.gif"), fixtures::GifOf(picture)},
+        {QStringLiteral("png-named.jpg"), Encoded(picture, "png")},
+    };
+    for (const auto& c : lossless) {
+        const QString out = dir.filePath(c.name + QStringLiteral(".dbr"));
+        const ImportRun r = Headless(ImportArgs(Saved(dir, c.name, c.bytes), out));
+        ASSERT_EQ(r.rc, 0) << c.name.toStdString() << r.err;
+        EXPECT_EQ(RecordsOf(Info(out)), expected) << c.name.toStdString();
+    }
+
+    const QString cmyk = Saved(dir, QStringLiteral("PRINT.JPEG"),
+                               fixtures::InkJpegOf(picture, fixtures::InkJpegKind::AdobeCmyk));
+    const QString cmykOut = dir.filePath(QStringLiteral("cmyk.dbr"));
+    const ImportRun r = Headless(ImportArgs(cmyk, cmykOut));
+    ASSERT_EQ(r.rc, 0) << r.err;
+    const QJsonObject info = Info(cmykOut);
+    EXPECT_EQ(info.value(QStringLiteral("globs")), Info(bmpOut).value(QStringLiteral("globs")));
+    const QJsonArray changes = info.value(QStringLiteral("colorChanges")).toArray();
+    ASSERT_GE(changes.size(), 2);
+    const int firstHue = changes[0].toArray()[1].toInt();
+    EXPECT_TRUE(firstHue <= 5 || firstHue >= 355) << firstHue;
+    EXPECT_NEAR(changes[1].toArray()[1].toInt(), 240, 5);
+}
+
+// Clear parts of a picture are the drawing's paper: importing red beside clear into a
+// drawing on black paper gives what red beside black gives.
+TEST(HeadlessImport, ClearPartsAreThePaperOfTheDrawing)
+{
+    QTemporaryDir dir;
+    QImage clear(24, 24, QImage::Format_ARGB32);
+    clear.fill(qRgba(0, 0, 0, 0));
+    QImage black(24, 24, QImage::Format_RGB32);
+    black.fill(qRgb(0, 0, 0));
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            clear.setPixel(x, y, qRgba(255, 0, 0, 255));
+            black.setPixel(x, y, qRgb(255, 0, 0));
+        }
+    }
+    const QString clearOut = dir.filePath(QStringLiteral("clear.dbr"));
+    const QString blackOut = dir.filePath(QStringLiteral("black.dbr"));
+    ASSERT_EQ(Headless(ImportArgs(Saved(dir, QStringLiteral("clear.png"), Encoded(clear, "png")), clearOut)).rc, 0);
+    ASSERT_EQ(Headless(ImportArgs(Saved(dir, QStringLiteral("black.png"), Encoded(black, "png")), blackOut)).rc, 0);
+    const QJsonObject info = Info(clearOut);
+    EXPECT_EQ(info.value(QStringLiteral("backgroundColor")).toString(), QStringLiteral("#000000"));
+    EXPECT_EQ(RecordsOf(info), RecordsOf(Info(blackOut)));
 }

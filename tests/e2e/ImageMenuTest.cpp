@@ -1,6 +1,9 @@
+#include <QColor>
 #include <QImage>
+#include <QJsonArray>
 
 #include "RealProgram.h"
+#include "color/ColorConversion.h"
 #include "imaging/JpegFile.h"
 
 namespace
@@ -52,6 +55,44 @@ TEST_F(RealProgramImportTest, ImportedGlobsShowAndUndoTakesThemBack)
     Key({QStringLiteral("ctrl+z")});
     EXPECT_TRUE(WaitForDrawingShown(before))
         << DifferentPixels(DrawingShown(), before) << " pixels still differ after Ctrl+Z";
+}
+
+// A PNG under an upper-case name imports like any picture; its clear half shows the
+// drawing's paper, so the new globs take the paper's colour.
+TEST_F(RealProgramImportTest, APngWithClearPartsImportsOverThePaper)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnExampleDrawing());
+    const QJsonObject before = Info(drawingFile);
+    const QColor paper(before.value(QStringLiteral("backgroundColor")).toString());
+    QImage half(120, 90, QImage::Format_ARGB32);
+    half.fill(qRgba(0, 0, 0, 0));
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 60; ++x)
+            half.setPixel(x, y, qRgba(250, 200, 20, 255));
+    const QString picture = ScratchPath(QStringLiteral("HALF.PNG"));
+    ASSERT_TRUE(half.save(picture, "PNG"));
+    const QImage shown = DrawingShown();
+    // The settings as they are: the background (the top-left colour, the yellow half) is left
+    // out, so the globs that come are those of the clear half.
+    ASSERT_NO_FATAL_FAILURE(ChooseImport(picture, {QStringLiteral("Return")}));
+    ASSERT_TRUE(WaitForDrawingNot(shown)) << "the imported globs did not show";
+    ASSERT_TRUE(WaitForDrawingSteady()) << "the import did not end";
+    Focus(MainWindow());
+    Key({QStringLiteral("ctrl+s")});
+    const int oldGlobs = before.value(QStringLiteral("globCount")).toInt();
+    QJsonObject after;
+    ASSERT_TRUE(WaitFor(Ms(5000), [&] {
+        after = Info(drawingFile);
+        return after.value(QStringLiteral("globCount")).toInt() > oldGlobs;
+    })) << "the saved drawing has no new globs";
+    const HsvColor paperColour = RgbToHsvColor(paper.red(), paper.green(), paper.blue());
+    bool paperGlobs = false;
+    for (const QJsonValue& change : after.value(QStringLiteral("colorChanges")).toArray()) {
+        const QJsonArray c = change.toArray();
+        paperGlobs = paperGlobs || (c[0].toInt() >= oldGlobs && std::abs(c[3].toInt() - paperColour.value) <= 2 &&
+                                    std::abs(c[2].toInt() - paperColour.saturation) <= 2);
+    }
+    EXPECT_TRUE(paperGlobs) << "no new glob has the paper's colour " << qPrintable(paper.name());
 }
 
 // Esc pressed as the import starts (while the large picture is still being read) is seen at

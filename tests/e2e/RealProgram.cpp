@@ -297,6 +297,18 @@ void RealProgramTest::WriteSettings()
 
 void RealProgramTest::Launch(const QStringList& arguments)
 {
+    ASSERT_NO_FATAL_FAILURE(StartProgram(arguments));
+    const bool tipShown = settings.value(QStringLiteral("Tip/StartUp"), 0).toInt() == 0;
+    // The tip comes up over the main window; until it goes, that is where the keys go.
+    const QString first = WaitForWindow(tipShown ? kTipTitle : kMainTitle, Ms(10000));
+    ASSERT_FALSE(first.isEmpty()) << "no window came up; daubrix printed:\n"
+                                  << qPrintable(ProgramOutput());
+    Focus(first);
+    m_main = tipShown ? QString() : first;
+}
+
+void RealProgramTest::StartProgram(const QStringList& arguments)
+{
     WriteSettings();
     m_program = std::make_unique<QProcess>();
     m_program->setProcessEnvironment(m_environment);
@@ -307,13 +319,6 @@ void RealProgramTest::Launch(const QStringList& arguments)
     m_program->start(ProgramPath(QStringLiteral("daubrix")),
                      QStringList{QStringLiteral("--seed"), QStringLiteral("1")} + arguments);
     ASSERT_TRUE(m_program->waitForStarted(Ms(5000))) << qPrintable(m_program->errorString());
-    const bool tipShown = settings.value(QStringLiteral("Tip/StartUp"), 0).toInt() == 0;
-    // The tip comes up over the main window; until it goes, that is where the keys go.
-    const QString first = WaitForWindow(tipShown ? kTipTitle : kMainTitle, Ms(10000));
-    ASSERT_FALSE(first.isEmpty()) << "no window came up; daubrix printed:\n"
-                                  << qPrintable(ProgramOutput());
-    Focus(first);
-    m_main = tipShown ? QString() : first;
 }
 
 QString RealProgramTest::FindWindow(const QString& titlePattern)

@@ -78,6 +78,8 @@ protected:
     // the settings show it, else for the main window, and gives that window the keyboard as
     // a window manager would. ASSERT_NO_FATAL_FAILURE after it.
     void Launch(const QStringList& arguments = {});
+    // Only starts the program, as Launch does, and waits for no window.
+    void StartProgram(const QStringList& arguments = {});
     // The first visible window whose title matches the regular expression, or empty.
     QString FindWindow(const QString& titlePattern);
     QStringList ShownWindowTitles(); // for failure messages
@@ -141,6 +143,9 @@ protected:
 
     RunResult Run(const QString& program, const QStringList& arguments, int timeoutMs = Ms(10000));
     QString ProgramPath(const QString& name) const;
+    // What the program and the tools run with; a fixture for another window system
+    // changes it after SetUp.
+    QProcessEnvironment& ProgramEnvironment() { return m_environment; }
 
 private:
     void MakeFolders();

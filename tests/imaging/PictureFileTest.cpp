@@ -81,7 +81,7 @@ TEST(PictureFile, ReadsBmpExactlyAndTellsKindsByContent)
     for (const Case& c : cases) {
         WriteFile(dir.filePath(c.name), *c.bytes);
         QImage picture;
-        const ImageStatus status = ReadPictureFile(dir.filePath(c.name), picture);
+        const ImageStatus status = ReadPictureFile(dir.filePath(c.name), picture, kWhitePaper);
         ASSERT_TRUE(status.ok) << c.name << status.message.toStdString();
         EXPECT_EQ(picture.format(), QImage::Format_RGB32) << c.name;
         const QImage expected = c.bytes == &bmp ? DistinctImage() : SolidImage(6, 4, qRgb(0, 0, 255));
@@ -107,13 +107,13 @@ TEST(PictureFile, UnreadableFilesFailWithTheReadersOwnText)
     };
     for (const Case& c : cases) {
         QImage picture = SolidImage(1, 1, 0);
-        const ImageStatus status = ReadPictureFile(dir.filePath(c.name), picture);
+        const ImageStatus status = ReadPictureFile(dir.filePath(c.name), picture, kWhitePaper);
         EXPECT_FALSE(status.ok) << c.name;
         EXPECT_TRUE(picture.isNull()) << c.name;
         EXPECT_EQ(status.message, c.message) << c.name;
     }
     QImage picture;
-    const ImageStatus library = ReadPictureFile(dir.filePath("broken.jpg"), picture);
+    const ImageStatus library = ReadPictureFile(dir.filePath("broken.jpg"), picture, kWhitePaper);
     EXPECT_FALSE(library.ok);
     EXPECT_EQ(library.title, kJpegErrorTitle);
 }

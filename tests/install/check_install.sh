@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a scratch folder and checks what a desktop gets from it: the program
-# and its data in one private folder, bin/daubrix linked to it, the menu entry, the drawing
-# file type and the icons; then runs the installed program through the link.
+# in bin/, its data in share/daubrix/, the menu entry, the drawing file type, the icons, the
+# software-centre description and the manual page; then runs the installed program.
 #   check_install.sh CMAKE BUILD_DIR SOURCE_DIR
 set -euo pipefail
 cmake="$1" build="$2" source="$3"
@@ -15,23 +15,20 @@ if ! log="$(DESTDIR="$root" "$cmake" --install "$build" --prefix /usr 2>&1)"; th
 fi
 share="$root/usr/share"
 
-# --- the program, its data and the link -------------------------------------------------
-link="$root/usr/bin/daubrix"
-[ -L "$link" ] || fail "bin/daubrix is not a symbolic link"
-case "$(readlink "$link")" in /*) fail "bin/daubrix points to an absolute path";; esac
-program="$(readlink -f "$link")"
-folder="$(dirname "$program")"
-case "$folder" in "$root"/usr/*) ;; *) fail "bin/daubrix leads out of the install: $program";; esac
-[ -x "$program" ] && [ -f "$program" ] || fail "no executable behind bin/daubrix"
-[ -f "$folder/tips.txt" ] || fail "tips.txt missing beside the program"
-[ -f "$folder/help/index.html" ] || fail "help/index.html missing beside the program"
+# --- the program and its data --------------------------------------------------------------
+program="$root/usr/bin/daubrix"
+[ -x "$program" ] && [ -f "$program" ] && [ ! -L "$program" ] || fail "no executable at bin/daubrix"
+[ "$(ls "$root/usr/bin")" = "daubrix" ] || fail "bin/ holds more than daubrix"
+folder="$share/daubrix"
+[ -f "$folder/tips.txt" ] || fail "tips.txt missing from share/daubrix"
+[ -f "$folder/help/index.html" ] || fail "help/index.html missing from share/daubrix"
 diff <(cd "$source/resources/help" && find . -type f | sort) <(cd "$folder/help" && find . -type f | sort) >/dev/null \
   || fail "the installed manual differs from resources/help"
 diff <(ls "$source/resources/shapes") <(ls "$folder/shapes") >/dev/null \
   || fail "installed shapes differ from resources/shapes"
-[ "$(ls "$folder")" = "$(printf '%s\n' daubrix help shapes tips.txt)" ] \
-  || fail "unexpected files in the program folder: $(ls "$folder" | tr '\n' ' ')"
-[ "$(ls "$root/usr/bin")" = "daubrix" ] || fail "bin/ holds more than daubrix"
+[ "$(ls "$folder")" = "$(printf '%s\n' help shapes tips.txt)" ] \
+  || fail "unexpected files in share/daubrix: $(ls "$folder" | tr '\n' ' ')"
+[ ! -e "$root/usr/lib" ] || fail "something was installed into lib/: $(find "$root/usr/lib" | head -3)"
 strays="$(find "$root" \( -name 'test_*' -o -name '*Bench' -o -name 'make_*' -o -name 'Fuzz*' \) -print)"
 [ -z "$strays" ] || fail "tests, benchmarks or tools were installed: $strays"
 
@@ -66,7 +63,27 @@ for side in 16 32 48 64 128 256; do
   [ "$w" = "$side" ] && [ "$h" = "$side" ] || fail "${side}px icon is ${w}x${h}"
 done
 
-# --- the installed program runs through its link, with no display, from anywhere ---------------
+# --- software-centre description and manual page ----------------------------------------------
+metainfo="$share/metainfo/com.zentrik.daubrix.metainfo.xml"
+[ -f "$metainfo" ] || fail "no software-centre description"
+if command -v appstreamcli >/dev/null; then
+  out="$(appstreamcli validate --no-net --explain "$metainfo" 2>&1)" || fail "metainfo is invalid: $out"
+fi
+manual="$share/man/man1/daubrix.1.gz"
+[ -f "$manual" ] || fail "no manual page"
+version="$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)" || fail "daubrix --version failed"
+[[ "$version" =~ ^Daubrix\ [0-9]+\.[0-9]+$ ]] || fail "unexpected version line: $version"
+grep -q "release version=\"${version#Daubrix }\"" "$metainfo" || fail "metainfo names another release than $version"
+page="$(zcat "$manual" | sed 's/\\-/-/g')"
+grep -q "Daubrix ${version#Daubrix }" <<<"$page" || fail "manual page names another version than $version"
+# Every option the program's own summary names is in the manual page.
+for option in $(env -u DISPLAY "$program" --help | grep -o -- '--[a-z-]*' | sort -u); do
+  grep -q -- "$option" <<<"$page" || fail "the manual page does not cover $option"
+done
+[ -f "$share/doc/daubrix/copyright" ] || fail "no copyright file"
+
+# --- the installed program runs with no display, from anywhere ---------------------------------
+link="$program"
 list_shapes() { (cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$link" --list-shapes); }
 shapes="$(list_shapes)" || fail "installed daubrix --list-shapes failed"
 count="$(ls "$folder/shapes" | wc -l)"

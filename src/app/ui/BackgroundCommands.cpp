@@ -8,6 +8,7 @@
 #include "app/ui/ShellMessageBox.h"
 #include "app/ui/WorkspaceViews.h"
 #include "imaging/BackgroundTemp.h"
+#include "imaging/PictureFile.h"
 #include "imaging/ui/CLoadBackgroundDlg.h"
 #include "imaging/ui/CPictureFileDlg.h"
 #include "model/CDaubrixDoc.h"
@@ -58,8 +59,9 @@ void BackgroundCommands::LoadBackgroundInto(CDaubrixView& view)
     const QString path = m_choosePicture(&m_dialogParent);
     if (path.isEmpty())
         return;
+    // The background picture is stored as a JPEG, which has no clear parts: they are white.
     QImage picture;
-    if (!ReadChosenPicture(&m_dialogParent, path, picture))
+    if (!ReadChosenPicture(&m_dialogParent, path, picture, kWhitePaper))
         return;
     auto sizing = BackgroundSizing(m_backgroundSizing);
     if (!CLoadBackgroundDlg::Ask(&m_dialogParent, sizing))

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/CommandIcons.h"
+#include "app/ProgramVersion.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
@@ -15,7 +16,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     icon->setPixmap(QPixmap::fromImage(CommandIcons::PaintProgramIcon(48)));
     icon->setAlignment(Qt::AlignTop);
     auto* name = new QLabel(QStringLiteral("<b>Daubrix</b>"));
-    auto* version = new QLabel(QStringLiteral("version 1.01"));
+    auto* version = new QLabel(QStringLiteral("version ") + ProgramVersion());
     version->setObjectName(QStringLiteral("version"));
     auto* text = new QVBoxLayout;
     text->addWidget(name);

@@ -13,6 +13,7 @@
 #include "app/CommandIcons.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CommandActions.h"
+#include "app/ui/WindowSystem.h"
 #include "app/ui/DrawingWindows.h"
 #include "app/ui/FileCommands.h"
 #include "app/ui/FrameBars.h"
@@ -187,7 +188,9 @@ void CMainFrame::RecordPlacement()
 {
     AppSettings& s = m_context.settings;
     s.appWindowShowCmd = isMinimized() ? 2 : isMaximized() ? 3 : 1;
-    const QRect normal = s.appWindowShowCmd == 1 ? QRect(pos(), size()) : normalGeometry();
+    QRect normal = s.appWindowShowCmd == 1 ? QRect(pos(), size()) : normalGeometry();
+    if (!WindowSystem::KnowsWindowPlaces())
+        normal.moveTopLeft(QPoint(s.appWindowX1, s.appWindowY1)); // the stored place stays
     s.appWindowX1 = normal.x();
     s.appWindowY1 = normal.y();
     s.appWindowX2 = normal.x() + normal.width();

@@ -3,9 +3,9 @@
 #include "app/ui/ShellMessageBox.h"
 #include "imaging/PictureFile.h"
 
-bool ReadChosenPicture(QWidget* parent, const QString& path, QImage& picture)
+bool ReadChosenPicture(QWidget* parent, const QString& path, QImage& picture, QRgb paper)
 {
-    const ImageStatus read = ReadPictureFile(path, picture);
+    const ImageStatus read = ReadPictureFile(path, picture, paper);
     if (!read.ok) {
         for (const UserMessage& message : PictureReadFailureMessages(read))
             ShellMessageBox::Show(parent, message);

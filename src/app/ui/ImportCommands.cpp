@@ -8,6 +8,7 @@
 #include "app/ui/EscapeCheck.h"
 #include "app/ui/ShellMessageBox.h"
 #include "app/ui/WorkspaceViews.h"
+#include "color/ColorsLayout.h"
 #include "imaging/ImageSampling.h"
 #include "imaging/ImportPlacement.h"
 #include "imaging/ui/CImportImageDlg.h"
@@ -94,9 +95,11 @@ void ImportCommands::ImportInto(CDaubrixView& view)
         return;
     m_settings = chosen;
     // The picture is read before anything changes, so an unreadable one leaves the drawing
-    // (and its redo tail) as it was.
+    // (and its redo tail) as it was. Its clear parts show the drawing's paper, as the
+    // globs would have it.
     QImage picture;
-    if (!ReadChosenPicture(&m_dialogParent, path, picture))
+    const QRgb paper = ColorsLayout::ToQRgb(view.Session().Doc().BackgroundColor());
+    if (!ReadChosenPicture(&m_dialogParent, path, picture, paper))
         return;
     if (m_beforeLongWork)
         m_beforeLongWork();

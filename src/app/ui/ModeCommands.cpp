@@ -6,6 +6,7 @@
 #include "app/CommandTable.h"
 #include "app/ui/CommandRegistry.h"
 #include "app/ui/CtrlKeyHeld.h"
+#include "app/ui/WindowSystem.h"
 #include "app/ui/WorkspaceViews.h"
 #include "view/DrawingModeCommands.h"
 #include "view/DrawingModes.h"
@@ -91,7 +92,8 @@ void ModeCommands::Register(CommandRegistry& registry)
 
 void ModeCommands::ApplyEffects(const ModeEffects& effects)
 {
-    if (effects.movePointerToCentre) {
+    // Where no program may move the pointer, the centre is shown, not pointed at.
+    if (effects.movePointerToCentre && WindowSystem::CanMovePointer()) {
         if (CDaubrixView* v = m_views.Active())
             QCursor::setPos(v->viewport()->mapToGlobal(v->ToWindow(v->Session().Centre())));
     }

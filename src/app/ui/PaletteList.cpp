@@ -1,6 +1,7 @@
 #include "app/ui/PaletteList.h"
 
 #include "app/CommandTable.h"
+#include "app/ui/WindowSystem.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -98,7 +99,10 @@ void PaletteList::ShowAgain(const std::vector<bool>& before)
 void PaletteList::RecordPlacements() const
 {
     for (const PaletteRegistration& palette : m_palettes) {
-        const QRect place(palette.window->pos(), palette.window->size()); // frame position
+        // Where the window system keeps the places to itself, the stored ones stay.
+        const QPoint at = WindowSystem::KnowsWindowPlaces() ? palette.window->pos()
+                                                             : QPoint(m_settings.*palette.x1, m_settings.*palette.y1);
+        const QRect place(at, palette.window->size()); // frame position
         m_settings.*palette.x1 = place.x();
         m_settings.*palette.y1 = place.y();
         if (palette.x2 && palette.y2) {

@@ -737,3 +737,52 @@ TEST_F(DrawingWindowCommandsTest, SaveImageOnAFailingDiskKeepsTheOldPictureAndSa
         file.close();
     }
 }
+
+// A picture with clear parts: Import sees the drawing's paper through them, as the globs
+// will lie on it; Load background sees white, as the stored JPEG has no clear parts.
+TEST_F(DrawingWindowCommandsTest, ClearPartsOfAPictureShowThePaperOrWhite)
+{
+    const QString picture = workDir.filePath("half-clear.png");
+    QImage half(60, 40, QImage::Format_ARGB32);
+    half.fill(qRgba(0, 0, 0, 0));
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 30; ++x)
+            half.setPixel(x, y, qRgba(230, 30, 30, 255));
+    ASSERT_TRUE(half.save(picture, "PNG"));
+    chosenPicture = picture;
+    CDaubrixApp app(Hooks());
+    ASSERT_TRUE(app.Start());
+
+    app.Frame()->Drawings().AddDrawing(QSize(60, 40));
+    CDaubrixView* imported = ActiveView(app);
+    ASSERT_NE(imported, nullptr);
+    imported->Session().Doc().SetBackgroundColor(MakeRgb(30, 200, 30));
+    {
+        ModalDriver driver({AcceptImport});
+        Run(app, CommandId::ImportImage);
+        EXPECT_TRUE(driver.Done());
+    }
+    const ColorChangeList& changes = imported->Session().Doc().Records().ColorChanges();
+    bool red = false, green = false;
+    for (const CColorChange& c : changes.Items()) {
+        red = red || c.hue < 10 || c.hue > 350;
+        green = green || std::abs(c.hue - 120) < 10;
+    }
+    EXPECT_TRUE(red && green) << "globs of the picture and of the paper showing through it";
+
+    app.Frame()->Drawings().AddDrawing(QSize(200, 100));
+    CDaubrixView* background = ActiveView(app);
+    ASSERT_NE(background, nullptr);
+    ASSERT_NE(background, imported);
+    {
+        ModalDriver driver({[](QWidget* w) { ChooseSizing(w, "Normal"); }});
+        Run(app, CommandId::LoadBackground);
+        EXPECT_TRUE(driver.Done());
+    }
+    EXPECT_TRUE(background->Session().Doc().HasBackgroundImage());
+    // The 60 x 40 picture lies centred, from (70, 30).
+    const QImage& shown = background->Session().Canvas().DrawingImage();
+    EXPECT_LE(Distance(shown.pixel(70 + 10, 30 + 20), qRgb(230, 30, 30)), 8);
+    EXPECT_LE(Distance(shown.pixel(70 + 50, 30 + 20), qRgb(255, 255, 255)), 4);
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(0, 0, 0)) << "the paper around the picture";
+}

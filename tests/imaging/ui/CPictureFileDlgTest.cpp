@@ -11,12 +11,12 @@
 namespace {
 
 // The dialog lists a folder in the background; wait until the expected count shows up.
-QStringList ListedNames(CPictureFileDlg& dialog, const QString& folder)
+QStringList ListedNames(CPictureFileDlg& dialog, const QString& folder, qsizetype expected)
 {
     dialog.setDirectory(folder);
     auto* list = dialog.findChild<QAbstractItemView*>("listView");
     QStringList names;
-    for (int attempt = 0; attempt < 50 && names.size() < 4; ++attempt) {
+    for (int attempt = 0; attempt < 50 && names.size() < expected; ++attempt) {
         QCoreApplication::processEvents();
         QThread::msleep(20);
         names.clear();
@@ -28,19 +28,27 @@ QStringList ListedNames(CPictureFileDlg& dialog, const QString& folder)
     return names;
 }
 
-TEST(PictureFileDlg, OffersTheSupportedFormatsInAnyCase)
+TEST(PictureFileDlg, OffersEveryReadableKindInAnyCase)
 {
     CPictureFileDlg dialog;
-    EXPECT_EQ(dialog.nameFilters(),
-              QStringList({"All Supported Formats (*.bmp *.jpg)", "BMP files (*.bmp)", "JPEG files (*.jpg)"}));
+    const QStringList filters = dialog.nameFilters();
+    ASSERT_FALSE(filters.isEmpty());
+    EXPECT_TRUE(filters.front().startsWith("All Supported Formats (*.bmp "));
+    EXPECT_TRUE(filters.contains("BMP files (*.bmp *.dib)"));
+    EXPECT_TRUE(filters.contains("JPEG files (*.jpg *.jpeg *.jpe *.jfif)"));
+    EXPECT_TRUE(filters.contains("PNG files (*.png)"));
+    EXPECT_EQ(filters.back(), "All files (*)");
     EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
 
     QTemporaryDir dir;
-    for (const char* name : {"a.bmp", "B.BMP", "c.jpg", "D.JPG", "notes.txt"}) {
+    const QStringList pictures = {"B.BMP", "D.JPG", "F.JPEG", "H.PNG", "a.bmp", "c.jpg", "e.jpeg",
+                                  "g.png", "i.gif", "j.tiff", "k.webp"};
+    for (const QString& name : pictures + QStringList{"notes.txt"}) {
         QFile file(dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    EXPECT_EQ(ListedNames(dialog, dir.path()).join(",").toStdString(), "B.BMP,D.JPG,a.bmp,c.jpg");
+    EXPECT_EQ(ListedNames(dialog, dir.path(), pictures.size()).join(",").toStdString(),
+              pictures.join(",").toStdString());
 }
 
 } // namespace

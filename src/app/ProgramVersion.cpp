@@ -1,0 +1,6 @@
+#include "app/ProgramVersion.h"
+
+QString ProgramVersion()
+{
+    return QStringLiteral(DAUBRIX_VERSION);
+}
