@@ -20,6 +20,7 @@ CChildFrame::CChildFrame(QWidget* view, DrawingViewPort& port, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view);
     ApplySizeRules();
+    m_port.SetShownSizeListener([this] { ApplySizeRules(); });
 }
 
 QSize CChildFrame::MaximumRestoredSize() const
@@ -83,5 +84,6 @@ void CChildFrame::CentreDrawing()
 
 CChildFrame::~CChildFrame()
 {
+    m_port.SetShownSizeListener({});
     delete widget();
 }

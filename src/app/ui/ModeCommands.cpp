@@ -102,5 +102,6 @@ void ModeCommands::ApplyEffects(const ModeEffects& effects)
             view->viewport()->update();
         if (effects.updateCursor)
             view->RefreshCursor();
+        view->SymmetryChanged();
     }
 }
