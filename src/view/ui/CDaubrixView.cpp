@@ -32,19 +32,6 @@ QRect Bounds(const std::vector<QLine>& lines)
     return r;
 }
 
-QRegion LinesRegion(const std::vector<QLine>& lines)
-{
-    QRegion region;
-    for (const QLine& l : lines)
-        region += QRect(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1);
-    return region;
-}
-
-// Wheel notches to pixels: three steps of the scroll bars' 16 pixels a notch.
-int WheelPixels(int angle)
-{
-    return -angle * 48 / 120;
-}
 
 } // namespace
 
@@ -99,7 +86,6 @@ void CDaubrixView::ZoomTo(int index, QPoint anchor)
     if (!m_scroller.ZoomTo(index, anchor, [this] { ShownSizeChanged(); }))
         return;
     viewport()->update();
-    m_markerLines = CentreMarkerLines();
     RefreshCursor();
     emit ZoomChanged(this);
 }
@@ -116,10 +102,8 @@ void CDaubrixView::wheelEvent(QWheelEvent* event)
         const int step = angle.y() > 0 ? 1 : angle.y() < 0 ? -1 : 0;
         if (step != 0)
             ZoomTo(Zoom().Index() + step, event->position().toPoint());
-    } else if (event->modifiers().testFlag(Qt::ShiftModifier)) {
-        m_scroller.ScrollBy(QPoint(WheelPixels(angle.y() != 0 ? angle.y() : angle.x()), 0));
     } else {
-        m_scroller.ScrollBy(QPoint(WheelPixels(angle.x()), WheelPixels(angle.y())));
+        m_scroller.ScrollByWheel(angle, event->modifiers().testFlag(Qt::ShiftModifier));
     }
     event->accept();
 }
@@ -208,7 +192,7 @@ void CDaubrixView::paintEvent(QPaintEvent* event)
     for (const QRect& exposed : event->region())
         m_picture.Paint(painter, image, Zoom(), Origin(), exposed);
     PaintMargins(painter, event->rect());
-    PaintCentreMarker(painter);
+    m_centreMarker.Paint(painter, CentreMarkerLines());
     PaintRubberBand(painter);
 }
 
@@ -248,23 +232,7 @@ std::vector<QLine> CDaubrixView::CentreMarkerLines() const
 
 void CDaubrixView::SymmetryChanged()
 {
-    std::vector<QLine> now = CentreMarkerLines();
-    if (now == m_markerLines)
-        return;
-    viewport()->update(LinesRegion(m_markerLines) + LinesRegion(now));
-    m_markerLines = std::move(now);
-}
-
-// Dark under light dashes: visible on any colour, and lines that cross do not cancel out.
-void CDaubrixView::PaintCentreMarker(QPainter& painter)
-{
-    m_markerLines = CentreMarkerLines();
-    if (m_markerLines.empty())
-        return;
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawLines(m_markerLines.data(), int(m_markerLines.size()));
-    painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
-    painter.drawLines(m_markerLines.data(), int(m_markerLines.size()));
+    m_centreMarker.Follow(*viewport(), CentreMarkerLines());
 }
 
 // Esc and the right button end a one-shot mode and bring Lines back as it was.

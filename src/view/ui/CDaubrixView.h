@@ -6,6 +6,7 @@
 #include "view/CharacterKeys.h"
 #include "view/DrawingSession.h"
 #include "view/ZoomedPicture.h"
+#include "view/ui/CentreMarkerOverlay.h"
 #include "view/ui/DrawingViewPort.h"
 #include "view/ui/ViewCursors.h"
 #include "view/ui/ViewPanning.h"
@@ -93,7 +94,6 @@ private:
     void UpdateRubberBand();
     void PaintMargins(QPainter& painter, const QRect& exposed);
     void PaintRubberBand(QPainter& painter);
-    void PaintCentreMarker(QPainter& painter);
     std::vector<QLine> CentreMarkerLines() const;
     bool StartPan(QMouseEvent* event);
     void SetSpaceHeld(bool held);
@@ -107,7 +107,7 @@ private:
     ZoomedPicture m_picture;
     ViewPanning m_panning;
     QRect m_bandBounds;
-    std::vector<QLine> m_markerLines; // as last painted, in window coordinates
+    CentreMarkerOverlay m_centreMarker;
     ViewCursors m_cursors;
     ColorKeyRepaints m_ownColorKeys; // when the application lends none (tools and tests)
     bool m_refreshQueued = false;

@@ -71,6 +71,16 @@ void ZoomScroller::ScrollBy(QPoint delta)
     ScrollTo(ScrollValue() + delta);
 }
 
+// Three steps of the scroll bars' 16 pixels a notch of 120.
+void ZoomScroller::ScrollByWheel(QPoint angle, bool across)
+{
+    const auto pixels = [](int a) { return -a * 48 / 120; };
+    if (across)
+        ScrollBy(QPoint(pixels(angle.y() != 0 ? angle.y() : angle.x()), 0));
+    else
+        ScrollBy(QPoint(pixels(angle.x()), pixels(angle.y())));
+}
+
 QPoint ZoomScroller::ScrollValue() const
 {
     return QPoint(m_area.horizontalScrollBar()->value(), m_area.verticalScrollBar()->value());

@@ -44,6 +44,8 @@ public:
         return true;
     }
     void ScrollBy(QPoint delta);
+    // A turn of the wheel scrolls down (across with Shift).
+    void ScrollByWheel(QPoint angle, bool across);
     QPoint ScrollValue() const;
     void ScrollTo(QPoint value);
 
