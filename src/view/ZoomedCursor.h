@@ -4,7 +4,8 @@
 #include <QPoint>
 
 // A shape's outline cursor at a window's magnification, so the outline matches the glob
-// the click lays. Grown by whole blocks, no wider or higher than the limit.
+// the click lays. Cut to the part that shows and grown by whole blocks, no wider or higher
+// than the limit. Below 100 % the cursor keeps its own size.
 struct ZoomedCursor
 {
     static constexpr int kLimit = 128;

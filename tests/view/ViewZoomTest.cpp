@@ -145,21 +145,27 @@ TEST(ReducedPicture, FollowsReportedRectanglesAndNoticesUnreportedChanges)
     }
 }
 
-TEST(ZoomedCursor, GrowsByWholeBlocksUpToTheLimitWithTheHotSpotInItsBlock)
+TEST(ZoomedCursor, GrowsTheShownPartByWholeBlocksUpToTheLimitWithTheHotSpotInItsBlock)
 {
-    QImage image(16, 16, QImage::Format_Mono);
+    QImage image(32, 32, QImage::Format_Mono);
     image.fill(0);
-    image.setPixel(5, 6, 1);
-    const ZoomedCursor same = ZoomedCursor::Grow(image, image, {5, 6}, 1);
-    EXPECT_EQ(same.hotSpot, QPoint(5, 6));
-    EXPECT_EQ(same.image.size(), QSize(16, 16));
-    const ZoomedCursor x4 = ZoomedCursor::Grow(image, image, {5, 6}, 4);
+    QImage mask = image;
+    for (int y = 10; y < 26; ++y)
+        for (int x = 8; x < 24; ++x)
+            mask.setPixel(x, y, 1); // a 16 x 16 outline
+    image.setPixel(13, 16, 1);
+    const QPoint hot(13, 16);
+    const ZoomedCursor same = ZoomedCursor::Grow(image, mask, hot, 1);
+    EXPECT_EQ(same.hotSpot, hot);
+    EXPECT_EQ(same.image.size(), QSize(32, 32));
+    const ZoomedCursor x4 = ZoomedCursor::Grow(image, mask, hot, 4);
     EXPECT_EQ(x4.image.size(), QSize(64, 64));
-    EXPECT_EQ(x4.hotSpot, QPoint(22, 26));
+    EXPECT_EQ(x4.hotSpot, QPoint((13 - 8) * 4 + 2, (16 - 10) * 4 + 2));
     EXPECT_EQ(x4.image.pixelIndex(x4.hotSpot), 1);
-    const ZoomedCursor capped = ZoomedCursor::Grow(image, image, {5, 6}, 32);
-    EXPECT_EQ(capped.image.size(), QSize(128, 128)); // 8 blocks, not 32
-    EXPECT_EQ(capped.hotSpot, QPoint(44, 52));
+    const ZoomedCursor capped = ZoomedCursor::Grow(image, mask, hot, 32);
+    EXPECT_EQ(capped.image.size(), QSize(128, 128)); // 8 times, not 32
+    EXPECT_EQ(capped.hotSpot, QPoint(5 * 8 + 4, 6 * 8 + 4));
+    EXPECT_EQ(capped.mask.pixelIndex(0, 0), 1);
 }
 
 TEST(CentreMarker, ShowsTheAxesOfTheMirrorsAndTheSpokesOfPolar)
