@@ -161,3 +161,31 @@ TEST(ZoomedView, TheWheelAndDragsPanWithoutDrawing)
     EXPECT_EQ(w.doc.Records().GlobCount(), 1);
 }
 } // namespace
+
+namespace {
+// At 300 % Move Center takes the drawing pixel under the click, and the Lines rubber band
+// runs between the middles of its ends' blocks.
+TEST(ZoomedView, MoveCenterAndTheRubberBandUseDrawingPixelsAtAnyZoom)
+{
+    ZoomedView w({400, 300}, {200, 150});
+    CDaubrixView& view = *w.view;
+    view.ZoomTo(IndexOf({3, 1}), QPoint(0, 0));
+    view.horizontalScrollBar()->setValue(0);
+    view.verticalScrollBar()->setValue(0);
+    w.f.oneShot.moveCentre = true;
+    Stroke(w.Port(), {{62, 41}});
+    EXPECT_EQ(view.Session().Centre(), QPoint(20, 13));
+    EXPECT_EQ(view.ToWindow(QPoint(20, 13)), QPoint(61, 40)); // where the pointer warps to
+
+    w.f.modes.lines = true;
+    Stroke(w.Port(), {{31, 31}}); // the anchor: drawing pixel (10, 10)
+    w.Mouse(QEvent::MouseMove, {151, 31}, Qt::NoButton, Qt::NoButton); // towards (50, 10)
+    QApplication::processEvents();
+    const QImage shown = w.Port()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage& image = view.Session().Canvas().DrawingImage();
+    const QRgb paper = image.pixel(30, 10);
+    EXPECT_EQ(shown.pixel(91, 31), paper ^ 0x00ffffffu) << "the band is not on the row of the blocks' middles";
+    EXPECT_EQ(shown.pixel(91, 30), paper);
+    EXPECT_EQ(shown.pixel(91, 32), paper);
+}
+} // namespace
