@@ -43,7 +43,7 @@ ZoomCommands::ZoomCommands(CommandRegistry& registry, const WorkspaceViews& view
     m_pane->setObjectName(QStringLiteral("zoomPane"));
     m_pane->setAlignment(Qt::AlignCenter);
     m_pane->setMinimumWidth(m_pane->fontMetrics().horizontalAdvance(QStringLiteral(" 3200% ")));
-    statusBar.insertPermanentWidget(0, m_pane);
+    statusBar.addPermanentWidget(m_pane);
     connect(&workspace, &QMdiArea::subWindowActivated, this, &ZoomCommands::ViewActivated);
     Register(registry);
 }
