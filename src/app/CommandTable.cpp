@@ -98,6 +98,15 @@ const CommandInfo kCommands[] = {
      "Toggle display of Drawing History window", "Drawing History", CommandIcon::None, C},
     {FullScreen, "&Full Screen", "Ctrl+F", "Enter or exit Full-screen mode",
      "Full Screen", CommandIcon::FullScreen, P},
+    {ZoomIn, "Zoom &In", "Ctrl++", "Show the drawing larger", "Zoom In", CommandIcon::None, P,
+     "Ctrl+="},
+    {ZoomOut, "Zoom &Out", "Ctrl+-", "Show the drawing smaller", "Zoom Out", CommandIcon::None, P},
+    {ActualSize, "&Actual Size", "Ctrl+0", "Show the drawing one screen pixel to a drawing pixel",
+     "Actual Size", CommandIcon::None, P},
+    {FitInWindow, "&Fit in Window", "Ctrl+9", "Show the whole drawing as large as the window allows",
+     "Fit in Window", CommandIcon::None, P},
+    {ShowCenter, "Show &Center", "", "Mark the centre of symmetry while a mirror is on",
+     "Show Center", CommandIcon::None, C},
     {DrawingInfo, "Drawing &Info...", "", "Show the size and contents of the drawing",
      "Drawing Info", CommandIcon::Info, P},
     {WindowCascade, "&Cascade", "", "Arrange drawing windows so they overlap",
@@ -130,7 +139,8 @@ MenuLayout ViewMenu(bool withDrawing)
         // The symmetry around the centre, and Clear, are also at hand in the View menu.
         menu.items.insert(menu.items.end(), {Separator, MirrorHorizontal, MirrorVertical, MirrorBoth,
                                              PolarMirror, Separator, MoveCenter, ResetCenter,
-                                             Separator, Clear});
+                                             ShowCenter, Separator, Clear});
+        menu.items.insert(menu.items.begin() + 8, {ZoomIn, ZoomOut, ActualSize, FitInWindow, Separator});
     }
     return menu;
 }

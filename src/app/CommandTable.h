@@ -60,6 +60,11 @@ enum class CommandId : int {
     SampleShape = 32820,
     SampleColor = 32819,
     SimulateDepth = 32792,
+    ZoomIn = 32900,
+    ZoomOut = 32901,
+    ActualSize = 32902,
+    FitInWindow = 32903,
+    ShowCenter = 32904,
     Separator = 0,
 };
 

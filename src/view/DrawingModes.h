@@ -15,4 +15,7 @@ struct DrawingModes
     bool savedLines = false; // Lines, while a one-shot mode has suspended it
     bool patternMode = false;
     SymmetrySettings symmetry;
+    // Mark the centre of symmetry on screen while a mode uses it; the program reads its
+    // stored setting (on unless switched off), tools and tests leave it off.
+    bool showCentre = false;
 };

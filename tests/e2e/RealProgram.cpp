@@ -164,6 +164,8 @@ void RealProgramTest::SetUp()
         {QStringLiteral("Settings/colorsWindowY1"), 300},
         {QStringLiteral("Settings/undoSliderX1"), 1000},
         {QStringLiteral("Settings/undoSliderY1"), 600},
+        // No centre mark over the picture, so the drawing on screen is the file's picture.
+        {QStringLiteral("Settings/ShowCenter"), 0},
     };
 }
 

@@ -46,6 +46,7 @@ CChildFrame::CChildFrame(QWidget* view, DrawingViewPort& port, QWidget* parent)
     setWidget(view);
     FreeCommandKeys(*this);
     ApplySizeRules();
+    m_port.SetShownSizeListener([this] { ApplySizeRules(); });
 }
 
 QSize CChildFrame::MaximumRestoredSize() const
@@ -123,5 +124,6 @@ void CChildFrame::CentreDrawing()
 
 CChildFrame::~CChildFrame()
 {
+    m_port.SetShownSizeListener({});
     delete widget();
 }

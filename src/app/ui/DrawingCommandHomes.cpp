@@ -3,6 +3,8 @@
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CommandActions.h"
 
+#include <QStatusBar>
+
 DrawingCommandHomes::DrawingCommandHomes(CMainFrame& frame, const DrawingTools& tools)
     : m_views(*frame.Workspace()),
       m_historyLink(frame, m_views, *frame.Workspace()),
@@ -16,6 +18,7 @@ DrawingCommandHomes::DrawingCommandHomes(CMainFrame& frame, const DrawingTools& 
       m_background(frame.Commands().Registry(), m_views, frame, frame),
       m_import(frame.Commands().Registry(), m_views, frame, frame),
       m_imageSave(frame.Commands().Registry(), m_views, frame),
-      m_contextMenu(frame.Commands())
+      m_contextMenu(frame.Commands()),
+      m_zoom(frame.Commands().Registry(), m_views, *frame.Workspace(), *frame.statusBar(), tools.modes)
 {
 }

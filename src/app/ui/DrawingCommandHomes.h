@@ -12,6 +12,7 @@
 #include "app/ui/TransferCommands.h"
 #include "app/ui/ViewContextMenu.h"
 #include "app/ui/WorkspaceViews.h"
+#include "app/ui/ZoomCommands.h"
 #include "view/DrawingTools.h"
 
 class CMainFrame;
@@ -46,4 +47,5 @@ private:
     ImportCommands m_import;
     ImageSaveCommands m_imageSave;
     ViewContextMenu m_contextMenu;
+    ZoomCommands m_zoom;
 };

@@ -104,5 +104,6 @@ void ModeCommands::ApplyEffects(const ModeEffects& effects)
             view->viewport()->update();
         if (effects.updateCursor)
             view->RefreshCursor();
+        view->SymmetryChanged();
     }
 }

@@ -7,11 +7,13 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "model/CDaubrixDoc.h"
 #include "view/DrawingModeCommands.h"
 #include "view/DrawingModes.h"
 #include "view/OneShotModes.h"
+#include "view/CentreMarker.h"
 #include "view/Sampling.h"
 #include "view/StatusSink.h"
 
@@ -30,10 +32,12 @@ QRect Bounds(const std::vector<QLine>& lines)
     return r;
 }
 
+
 } // namespace
 
 CDaubrixView::CDaubrixView(CDaubrixDoc& doc, const DrawingTools& tools, QWidget* parent)
-    : QAbstractScrollArea(parent), m_session(doc, tools), m_background(m_session.Canvas())
+    : QAbstractScrollArea(parent), m_session(doc, tools), m_background(m_session.Canvas()),
+      m_scroller(*this, QSize(doc.Records().DrawingWidth(), doc.Records().DrawingHeight()))
 {
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::NoFrame);
@@ -44,7 +48,7 @@ CDaubrixView::CDaubrixView(CDaubrixDoc& doc, const DrawingTools& tools, QWidget*
     m_session.InitialUpdate();
     // An opened drawing shows its history at once, focus or not.
     m_session.History().RefreshHistorySlider();
-    UpdateScrollRange();
+    m_scroller.UpdateRange();
 }
 
 CDaubrixView::~CDaubrixView()
@@ -54,32 +58,56 @@ CDaubrixView::~CDaubrixView()
 
 QSize CDaubrixView::DrawingSize() const
 {
-    return QSize(m_session.Doc().Records().DrawingWidth(), m_session.Doc().Records().DrawingHeight());
+    return m_scroller.ShownDrawingSize();
 }
 
 QSize CDaubrixView::sizeHint() const { return DrawingSize(); }
 
 void CDaubrixView::SetDrawingOffset(QPoint offset)
 {
-    m_offset = offset;
-    UpdateScrollRange();
+    m_scroller.SetOffset(offset);
+    m_scroller.UpdateRange();
     viewport()->update();
 }
 
-QPoint CDaubrixView::Origin() const
-{
-    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()) + m_offset;
-}
+QPoint CDaubrixView::ToDrawing(QPoint window) const { return m_scroller.ToDrawing(window); }
 
-QPoint CDaubrixView::ToDrawing(QPoint window) const { return window + Origin(); }
-
-QPoint CDaubrixView::ToWindow(QPoint drawing) const { return drawing - Origin(); }
+QPoint CDaubrixView::ToWindow(QPoint drawing) const { return m_scroller.ToWindow(drawing); }
 
 void CDaubrixView::RefreshCursor()
 {
     QCursor cursor;
-    if (m_cursors.Changed(m_session.Tools(), cursor))
+    if (m_panning.SpaceHeld() || m_panning.Active())
+        return;
+    if (m_cursors.Changed(m_session.Tools(), Zoom().BlockSize(), cursor))
         viewport()->setCursor(cursor);
+}
+
+void CDaubrixView::ZoomTo(int index, QPoint anchor)
+{
+    if (!m_scroller.ZoomTo(index, anchor, [this] { ShownSizeChanged(); }))
+        return;
+    viewport()->update();
+    RefreshCursor();
+    emit ZoomChanged(this);
+}
+
+void CDaubrixView::ZoomTo(int index)
+{
+    ZoomTo(index, viewport()->rect().center());
+}
+
+void CDaubrixView::wheelEvent(QWheelEvent* event)
+{
+    const QPoint angle = event->angleDelta();
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        const int step = angle.y() > 0 ? 1 : angle.y() < 0 ? -1 : 0;
+        if (step != 0)
+            ZoomTo(Zoom().Index() + step, event->position().toPoint());
+    } else {
+        m_scroller.ScrollByWheel(angle, event->modifiers().testFlag(Qt::ShiftModifier));
+    }
+    event->accept();
 }
 
 void CDaubrixView::enterEvent(QEnterEvent* event)
@@ -88,40 +116,10 @@ void CDaubrixView::enterEvent(QEnterEvent* event)
     QAbstractScrollArea::enterEvent(event);
 }
 
-// The part of the drawing the window will show once its scroll bars are settled: a bar
-// only where the drawing does not fit, and a bar on one side can make the other needed.
-// Worked out from the whole window, so bars shown for an earlier, smaller size go away.
-QSize CDaubrixView::ShownSize() const
-{
-    const QSize drawing = DrawingSize();
-    const QSize full = maximumViewportSize();
-    const int barWidth = verticalScrollBar()->sizeHint().width();
-    const int barHeight = horizontalScrollBar()->sizeHint().height();
-    bool across = drawing.width() > full.width();
-    bool down = drawing.height() > full.height();
-    if (across && !down)
-        down = drawing.height() > full.height() - barHeight;
-    if (down && !across)
-        across = drawing.width() > full.width() - barWidth;
-    return QSize(full.width() - (down ? barWidth : 0), full.height() - (across ? barHeight : 0));
-}
-
-void CDaubrixView::UpdateScrollRange()
-{
-    const QSize drawing = DrawingSize();
-    const QSize shown = ShownSize();
-    horizontalScrollBar()->setRange(0, m_offset.x() < 0 ? 0 : qMax(0, drawing.width() - shown.width()));
-    verticalScrollBar()->setRange(0, m_offset.y() < 0 ? 0 : qMax(0, drawing.height() - shown.height()));
-    horizontalScrollBar()->setPageStep(shown.width());
-    verticalScrollBar()->setPageStep(shown.height());
-    horizontalScrollBar()->setSingleStep(16);
-    verticalScrollBar()->setSingleStep(16);
-}
-
 void CDaubrixView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    UpdateScrollRange();
+    m_scroller.UpdateRange();
 }
 
 void CDaubrixView::scrollContentsBy(int, int)
@@ -147,6 +145,7 @@ void CDaubrixView::Refresh()
     request.reactivated = std::exchange(m_reactivated, false);
     request.status = m_session.Status();
     const PaintReport report = m_session.Canvas().Paint(request);
+    NoteReport(report);
     if (report.copyAllAtStart || report.copyAllAtEnd)
         viewport()->update();
     else
@@ -156,6 +155,16 @@ void CDaubrixView::Refresh()
         m_session.Strokes().RubberBandRedrawn();
         UpdateRubberBand();
     }
+    SymmetryChanged(); // Undo and Redo of Move Center arrive as a repaint
+}
+
+// The reduced picture follows the pixels the replay wrote.
+void CDaubrixView::NoteReport(const PaintReport& report)
+{
+    if (report.copyAllAtStart)
+        m_picture.ChangedAll();
+    for (const QRect& r : report.globRects)
+        m_picture.Changed(r);
 }
 
 void CDaubrixView::Regenerate()
@@ -166,7 +175,7 @@ void CDaubrixView::Regenerate()
 
 void CDaubrixView::UpdateDrawingRect(const QRect& drawingRect)
 {
-    viewport()->update(drawingRect.translated(-Origin()));
+    viewport()->update(m_scroller.ToWindow(drawingRect));
 }
 
 void CDaubrixView::UpdateRubberBand()
@@ -181,22 +190,22 @@ void CDaubrixView::paintEvent(QPaintEvent* event)
     if (m_session.Canvas().NeedsFirstPaint())
         Refresh();
     QPainter painter(viewport());
-    const QRect exposed = event->rect();
     const QImage& image = m_session.Canvas().DrawingImage();
-    const QRect source = exposed.translated(Origin()) & image.rect();
-    if (!source.isEmpty())
-        painter.drawImage(source.topLeft() - Origin(), image, source);
-    PaintMargins(painter, exposed);
+    for (const QRect& exposed : event->region())
+        m_picture.Paint(painter, image, Zoom(), Origin(), exposed);
+    PaintMargins(painter, event->rect());
+    m_centreMarker.Paint(painter, CentreMarkerLines());
     PaintRubberBand(painter);
 }
 
 void CDaubrixView::PaintMargins(QPainter& painter, const QRect& exposed)
 {
     QRegion margins(exposed);
-    margins -= QRect(-Origin(), DrawingSize());
+    margins -= m_scroller.DrawingInWindow();
     if (margins.isEmpty())
         return;
-    const QColor colour = m_offset.x() < 0 || m_offset.y() < 0 ? palette().color(QPalette::Dark)
+    const QPoint offset = m_scroller.Offset();
+    const QColor colour = offset.x() < 0 || offset.y() < 0 ? palette().color(QPalette::Dark)
                                                                : palette().color(QPalette::Window);
     for (const QRect& r : margins)
         painter.fillRect(r, colour);
@@ -210,11 +219,25 @@ void CDaubrixView::PaintRubberBand(QPainter& painter)
     // Inverting the pixels under the band keeps it visible on any colour, as an XOR band would.
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.setPen(QPen(Qt::white, 1));
-    painter.translate(-Origin());
     // Like the globs, the band stays on the drawing, off the workspace around it.
-    painter.setClipRect(QRect(QPoint(0, 0), DrawingSize()));
+    painter.setClipRect(m_scroller.DrawingInWindow());
     for (const QLine& l : lines)
-        painter.drawLine(l);
+        painter.drawLine(ToWindow(l.p1()), ToWindow(l.p2()));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setClipping(false);
+}
+
+std::vector<QLine> CDaubrixView::CentreMarkerLines() const
+{
+    if (!m_session.Tools().modes.showCentre)
+        return {};
+    return CentreMarker::Lines(m_session.Tools().modes.symmetry, ToWindow(m_session.Centre()),
+                               m_scroller.DrawingInWindow());
+}
+
+void CDaubrixView::SymmetryChanged()
+{
+    m_centreMarker.Follow(*viewport(), CentreMarkerLines());
 }
 
 // Esc and the right button end a one-shot mode and bring Lines back as it was.
@@ -240,8 +263,35 @@ void CDaubrixView::contextMenuEvent(QContextMenuEvent* event)
     emit ContextMenuWanted(this, event->globalPos());
 }
 
+// The middle button, or the left one with Space held, drags the picture about.
+bool CDaubrixView::StartPan(QMouseEvent* event)
+{
+    const bool middle = event->button() == Qt::MiddleButton;
+    const bool spaceLeft = event->button() == Qt::LeftButton && m_panning.SpaceHeld();
+    if ((!middle && !spaceLeft) || m_session.Strokes().InStroke())
+        return false;
+    m_panning.Begin(event->globalPosition().toPoint(), m_scroller.ScrollValue());
+    viewport()->setCursor(Qt::ClosedHandCursor);
+    return true;
+}
+
+void CDaubrixView::SetSpaceHeld(bool held)
+{
+    if (held == m_panning.SpaceHeld())
+        return;
+    m_panning.SetSpaceHeld(held);
+    if (held) {
+        viewport()->setCursor(Qt::OpenHandCursor);
+    } else if (!m_panning.Active()) {
+        m_cursors.Forget();
+        RefreshCursor();
+    }
+}
+
 void CDaubrixView::mousePressEvent(QMouseEvent* event)
 {
+    if (m_panning.Active() || StartPan(event))
+        return;
     m_rightPressEndedOneShot = false;
     if (event->button() == Qt::RightButton) {
         m_rightPressEndedOneShot = CancelOneShotMode();
@@ -255,6 +305,7 @@ void CDaubrixView::mousePressEvent(QMouseEvent* event)
     if (oneShot && oneShot->moveCentre) {
         MoveCenterPress(m_session, p);
         viewport()->update();
+        SymmetryChanged();
         return;
     }
     if (oneShot && (oneShot->sampleColour || oneShot->sampleShape)) {
@@ -270,6 +321,10 @@ void CDaubrixView::mousePressEvent(QMouseEvent* event)
 
 void CDaubrixView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (m_panning.Active()) {
+        m_scroller.ScrollTo(m_panning.ScrollFor(event->globalPosition().toPoint()));
+        return;
+    }
     RefreshCursor();
     const QPoint p = ToDrawing(event->position().toPoint());
     if (m_session.Strokes().InStroke()) {
@@ -283,6 +338,18 @@ void CDaubrixView::mouseMoveEvent(QMouseEvent* event)
 
 void CDaubrixView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (m_panning.Active()) {
+        if (event->buttons().testAnyFlags(Qt::LeftButton | Qt::MiddleButton))
+            return;
+        m_panning.End();
+        if (m_panning.SpaceHeld()) {
+            viewport()->setCursor(Qt::OpenHandCursor);
+        } else {
+            m_cursors.Forget();
+            RefreshCursor();
+        }
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return QAbstractScrollArea::mouseReleaseEvent(event);
     const bool endedOneShot = m_session.Strokes().Release();
@@ -301,6 +368,7 @@ void CDaubrixView::focusInEvent(QFocusEvent* event)
 
 void CDaubrixView::focusOutEvent(QFocusEvent* event)
 {
+    SetSpaceHeld(false); // its release goes to another window
     QAbstractScrollArea::focusOutEvent(event);
     emit FocusLost(this);
 }
@@ -319,6 +387,11 @@ void CDaubrixView::keyPressEvent(QKeyEvent* event)
     const bool escape = event->key() == Qt::Key_Escape || text == QStringLiteral("\x1b");
     if (escape && CancelOneShotMode())
         return;
+    if (event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat())
+            SetSpaceHeld(true);
+        return;
+    }
     if (event->key() == Qt::Key_Shift && !event->isAutoRepeat() && m_session.Tools().modes.lines)
         viewport()->grabMouse();
     if (!escape && text.size() == 1 && !event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier)) {
@@ -342,12 +415,15 @@ void CDaubrixView::ApplyKeyEffects(const KeyEffects& effects)
         RefreshCursor();
     if (effects.repaintRubberBand)
         viewport()->update();
+    SymmetryChanged(); // the polar count keys
     if (effects.drawingChanged)
         emit DrawingChanged();
 }
 
 void CDaubrixView::keyReleaseEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
+        SetSpaceHeld(false);
     if (event->key() == Qt::Key_Shift && !event->isAutoRepeat() && QWidget::mouseGrabber() == viewport())
         viewport()->releaseMouse();
     QAbstractScrollArea::keyReleaseEvent(event);

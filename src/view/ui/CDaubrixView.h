@@ -5,13 +5,18 @@
 #include "view/CanvasBackgroundHost.h"
 #include "view/CharacterKeys.h"
 #include "view/DrawingSession.h"
+#include "view/ZoomedPicture.h"
+#include "view/ui/CentreMarkerOverlay.h"
 #include "view/ui/DrawingViewPort.h"
 #include "view/ui/ViewCursors.h"
+#include "view/ui/ViewPanning.h"
+#include "view/ui/ZoomScroller.h"
 
 class StatusSink;
 
-// The window of one drawing: shows the canvas, turns mouse events into strokes and draws
-// the Lines rubber band over the picture. All drawing state lives in the session.
+// The window of one drawing: shows the canvas at the window's zoom, turns mouse events into
+// strokes, pans, and draws the Lines rubber band and the centre of symmetry over the
+// picture. All drawing state lives in the session.
 class CDaubrixView final : public QAbstractScrollArea, public DrawingViewPort
 {
     Q_OBJECT
@@ -28,7 +33,7 @@ public:
     void SetReactivated() { m_reactivated = true; }
 
     QSize DrawingSize() const override;
-    QPoint DrawingOffset() const override { return m_offset; }
+    QPoint DrawingOffset() const override { return m_scroller.Offset(); }
     void SetDrawingOffset(QPoint offset) override;
     QSize sizeHint() const override;
 
@@ -44,6 +49,14 @@ public:
     // The pointer follows the modes and the current shape (only set when it changes).
     void RefreshCursor();
 
+    // The window's zoom, kept for the run (never in the file).
+    const ViewZoom& Zoom() const { return m_scroller.Zoom(); }
+    // Goes to a level; the drawing point under `anchor` (a window point) stays put.
+    void ZoomTo(int index, QPoint anchor);
+    void ZoomTo(int index); // about the middle of the window
+    // The mirror or polar modes, the centre or Show Center changed: the marker follows.
+    void SymmetryChanged();
+
 signals:
     void DrawingChanged(); // a stroke, Undo or Clear changed the drawing: it is now modified
     void FocusGained(CDaubrixView* view);
@@ -54,6 +67,7 @@ signals:
     void ContextMenuWanted(CDaubrixView* view, QPoint globalPos);
     void Closing(CDaubrixView* view); // the session is still whole when this arrives
     void PaletteCycleWanted(); // Tab: the frame steps through which palettes show
+    void ZoomChanged(CDaubrixView* view);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -68,26 +82,32 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     // Tab is a drawing key here, not a focus move.
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
-    QSize ShownSize() const;
-    void UpdateScrollRange();
-    QPoint Origin() const; // drawing point shown at the viewport's top-left
+    QPoint Origin() const { return m_scroller.Origin(); }
     void ScheduleRefresh();
+    void NoteReport(const PaintReport& report);
     void UpdateDrawingRect(const QRect& drawingRect);
     void UpdateRubberBand();
     void PaintMargins(QPainter& painter, const QRect& exposed);
     void PaintRubberBand(QPainter& painter);
+    std::vector<QLine> CentreMarkerLines() const;
+    bool StartPan(QMouseEvent* event);
+    void SetSpaceHeld(bool held);
     bool CancelOneShotMode();
     void ApplyKeyEffects(const KeyEffects& effects);
     ColorKeyRepaints& ColorKeys();
 
     DrawingSession m_session;
     CanvasBackgroundHost m_background;
-    QPoint m_offset;
+    ZoomScroller m_scroller;
+    ZoomedPicture m_picture;
+    ViewPanning m_panning;
     QRect m_bandBounds;
+    CentreMarkerOverlay m_centreMarker;
     ViewCursors m_cursors;
     ColorKeyRepaints m_ownColorKeys; // when the application lends none (tools and tests)
     bool m_refreshQueued = false;

@@ -8,6 +8,7 @@
 #include "view/DrawingModes.h"
 #include "view/DrawingTools.h"
 #include "view/OneShotModes.h"
+#include "view/ZoomedCursor.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ QCursor ModeCursorFor(ModeCursor which)
     return QCursor(QPixmap::fromImage(picture.image), picture.hotSpot.x(), picture.hotSpot.y());
 }
 
-QCursor CursorFor(const DrawingTools& tools, int choice)
+QCursor CursorFor(const DrawingTools& tools, int choice, int block)
 {
     switch (choice) {
     case kMoveCentre: return ModeCursorFor(ModeCursor::MoveCentre);
@@ -46,18 +47,19 @@ QCursor CursorFor(const DrawingTools& tools, int choice)
     default: break;
     }
     const CShape& shape = tools.shapes.Shape(choice);
-    return QCursor(QBitmap::fromImage(shape.CursorImage()), QBitmap::fromImage(shape.CursorMask()),
-                   shape.CursorHotSpot().x(), shape.CursorHotSpot().y());
+    const ZoomedCursor c = ZoomedCursor::Grow(shape.CursorImage(), shape.CursorMask(), shape.CursorHotSpot(), block);
+    return QCursor(QBitmap::fromImage(c.image), QBitmap::fromImage(c.mask), c.hotSpot.x(), c.hotSpot.y());
 }
 
 } // namespace
 
-bool ViewCursors::Changed(const DrawingTools& tools, QCursor& cursor)
+bool ViewCursors::Changed(const DrawingTools& tools, int block, QCursor& cursor)
 {
     const int choice = Choice(tools);
-    if (choice == m_lastChoice)
+    if (choice == m_lastChoice && (choice < 0 || block == m_lastBlock))
         return false;
     m_lastChoice = choice;
-    cursor = CursorFor(tools, choice);
+    m_lastBlock = block;
+    cursor = CursorFor(tools, choice, block);
     return true;
 }
