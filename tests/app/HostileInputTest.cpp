@@ -108,7 +108,7 @@ TEST(HostileInput, DevicesAndPipesAreRefusedWhereverAFileIsRead)
         DocumentManager documents([&] { return std::make_unique<DaubrixDrawingDocument>(model.shapes, false, MessageSink()); });
         EXPECT_EQ(documents.Open(device).error, LoadError::CannotOpen);
         QImage read;
-        EXPECT_FALSE(ReadPictureFile(device, read).ok);
+        EXPECT_FALSE(ReadPictureFile(device, read, kWhitePaper).ok);
         EXPECT_FALSE(PaletteFiles::ReadSmallFile(device).has_value());
         EXPECT_FALSE(LoadBitmapFile(device, read));
     }
@@ -160,7 +160,7 @@ TEST(HostileInput, ARefusedFileCostsNoMoreMemoryThanItsOwnSize)
     WriteFile(jpeg, HostileFiles::JpegClaiming(8192, 8192, true));
     const qint64 growth = PeakGrowthInChild([&] {
         QImage picture;
-        if (ReadPictureFile(jpeg, picture).ok)
+        if (ReadPictureFile(jpeg, picture, kWhitePaper).ok)
             _exit(3);
     });
     EXPECT_GE(growth, 0);
@@ -185,7 +185,7 @@ TEST(HostileInput, NoFuzzSeedCostsMoreMemoryThanItsSize)
                 if (drawing)
                     RunHeadlessCommand({QStringLiteral("--info"), path}, ProgramFolderForTests());
                 else
-                    ReadPictureFile(path, picture);
+                    ReadPictureFile(path, picture, kWhitePaper);
             });
             EXPECT_GE(growth, 0);
             EXPECT_LE(growth, seed.size() + 64 * kMiB) << growth / kMiB << " MB";

@@ -39,7 +39,7 @@ TEST(LargePicture, ABmpWithinTheProgramsLimitIsRead)
     ASSERT_TRUE(WriteBlackBmp(path, 5800, 5800)); // 134 MB as RGB32
     ASSERT_LE(qint64(5800) * 5800, kMaxPicturePixels);
     QImage picture;
-    const ImageStatus status = ReadPictureFile(path, picture);
+    const ImageStatus status = ReadPictureFile(path, picture, kWhitePaper);
     EXPECT_TRUE(status.ok) << status.message.toStdString();
     EXPECT_EQ(picture.size(), QSize(5800, 5800));
 }
