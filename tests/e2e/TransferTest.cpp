@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QJsonArray>
 
 #include "RealProgram.h"
@@ -52,7 +53,10 @@ protected:
         const QString file = path.isEmpty() ? drawingFile : path;
         QJsonObject info;
         const int before = GlobCount(info);
-        WaitFor(Ms(5000), [&] { return GlobCount(info = Info(file)) != before && GlobCount(info) >= 0; }, 100);
+        // Asked only once the file is there: a save lands whole, by a rename.
+        WaitFor(Ms(5000), [&] {
+            return QFileInfo::exists(file) && GlobCount(info = Info(file)) != before && GlobCount(info) >= 0;
+        }, 100);
         return info;
     }
 };
