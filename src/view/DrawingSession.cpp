@@ -14,6 +14,7 @@ DrawingSession::DrawingSession(CDaubrixDoc& doc, const DrawingTools& tools)
       m_transfers(m_state, m_history, m_strokes)
 {
     doc.Records().SetHistoryPositionSource([this] { return m_state.canvas.HistoryPosition(); });
+    m_state.canvas.Keyframes().ShareBudget(tools.keyframes);
 }
 
 DrawingSession::~DrawingSession()

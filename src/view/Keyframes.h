@@ -11,6 +11,7 @@
 #include "view/ReplayColors.h"
 
 class GlobStore;
+class KeyframeBudget;
 class ShapeTable;
 
 // What every picture of a drawing is painted on; pictures kept on another paper are useless.
@@ -34,6 +35,7 @@ struct PaperKey
 class KeyframeStore
 {
 public:
+    // A drawing's own budget, when it shares none with other drawings.
     static constexpr qsizetype kBudgetBytes = qsizetype(64) * 1024 * 1024;
     static constexpr int kMaxKeyframes = 32;
     // Replaying fewer globs than this costs less than restoring a picture.
@@ -49,7 +51,16 @@ public:
         std::vector<std::pair<int, HsvColor>> ownColors;
     };
 
+    KeyframeStore() = default;
+    ~KeyframeStore();
+    KeyframeStore(const KeyframeStore&) = delete;
+    KeyframeStore& operator=(const KeyframeStore&) = delete;
+
     void SetMinSpacing(int globs) { m_minSpacing = globs; }
+    // The keyframes share `budget` with other drawings' from now on (nullptr: their own).
+    void ShareBudget(KeyframeBudget* budget);
+    // Gives up one keyframe for another drawing; returns the bytes freed.
+    qsizetype DropOne();
 
     // Drops the keyframes above changedFrom and those whose shapes' own colours changed, or
     // all of them when the paper is new.
@@ -66,7 +77,7 @@ public:
     int Count() const { return int(m_frames.size()); }
     qsizetype Bytes() const;
     // How many keyframes of this size fit the budget.
-    static int Slots(QSize size);
+    int Slots(QSize size) const;
 
 private:
     // Wanted positions below or at the glob count: the even grid first, then section
@@ -78,4 +89,5 @@ private:
     std::vector<Keyframe> m_frames; // ascending by position
     PaperKey m_paper;
     int m_minSpacing = kDefaultMinSpacing;
+    KeyframeBudget* m_budget = nullptr;
 };

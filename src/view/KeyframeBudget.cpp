@@ -1,0 +1,44 @@
+#include "view/KeyframeBudget.h"
+
+#include <algorithm>
+
+#include "view/Keyframes.h"
+
+qsizetype KeyframeBudget::Used() const
+{
+    qsizetype used = 0;
+    for (const KeyframeStore* store : m_stores)
+        used += store->Bytes();
+    return used;
+}
+
+void KeyframeBudget::Join(KeyframeStore* store)
+{
+    Leave(store);
+    m_stores.push_back(store);
+}
+
+void KeyframeBudget::Leave(KeyframeStore* store)
+{
+    std::erase(m_stores, store);
+}
+
+void KeyframeBudget::Touch(KeyframeStore* store)
+{
+    const auto at = std::find(m_stores.begin(), m_stores.end(), store);
+    if (at != m_stores.end())
+        std::rotate(at, at + 1, m_stores.end());
+}
+
+bool KeyframeBudget::MakeRoom(KeyframeStore* store, qsizetype bytes)
+{
+    Touch(store);
+    qsizetype used = Used();
+    for (KeyframeStore* other : m_stores) {
+        if (other == store)
+            continue;
+        while (used + bytes > m_limit && other->Count() > 0)
+            used -= other->DropOne();
+    }
+    return used + bytes <= m_limit;
+}
