@@ -60,6 +60,7 @@ enum class CommandId : int {
     SampleShape = 32820,
     SampleColor = 32819,
     SimulateDepth = 32792,
+    PressureSetsSize = 32860,
     Separator = 0,
 };
 

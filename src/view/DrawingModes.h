@@ -14,5 +14,6 @@ struct DrawingModes
     int skipMultiplier = 1; // 1..10
     bool savedLines = false; // Lines, while a one-shot mode has suspended it
     bool patternMode = false;
+    bool pressureSetsSize = false; // a pen's pressure picks each glob's size in the family
     SymmetrySettings symmetry;
 };
