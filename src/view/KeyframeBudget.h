@@ -4,7 +4,18 @@
 
 #include <QtGlobal>
 
-class KeyframeStore;
+// What a budget asks of the keyframes of one drawing.
+class KeyframeHolder
+{
+public:
+    virtual qsizetype Bytes() const = 0;
+    virtual int Count() const = 0;
+    // Gives up one keyframe for another drawing; returns the bytes freed.
+    virtual qsizetype DropOne() = 0;
+
+protected:
+    ~KeyframeHolder() = default;
+};
 
 // One memory budget for the keyframes of every open drawing. The drawing replayed last (the
 // one being worked on) comes first: when it wants room for a keyframe, the drawings left
@@ -21,15 +32,15 @@ public:
     qsizetype Limit() const { return m_limit; }
     qsizetype Used() const;
 
-    void Join(KeyframeStore* store);
-    void Leave(KeyframeStore* store);
+    void Join(KeyframeHolder* store);
+    void Leave(KeyframeHolder* store);
     // The store's drawing is the one being worked on.
-    void Touch(KeyframeStore* store);
+    void Touch(KeyframeHolder* store);
     // Makes room for `bytes` more keyframe memory for `store` by dropping the keyframes of
     // the drawings left longest; false when even all of theirs would not do.
-    bool MakeRoom(KeyframeStore* store, qsizetype bytes);
+    bool MakeRoom(KeyframeHolder* store, qsizetype bytes);
 
 private:
-    std::vector<KeyframeStore*> m_stores; // the one left longest first
+    std::vector<KeyframeHolder*> m_stores; // the one left longest first
     qsizetype m_limit;
 };

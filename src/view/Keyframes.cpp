@@ -6,7 +6,6 @@
 #include "model/GlobStore.h"
 #include "shapes/ShapeTable.h"
 #include "view/ColorChangeCursor.h"
-#include "view/KeyframeBudget.h"
 
 namespace {
 

@@ -10,8 +10,9 @@
 #include "color/HsvColor.h"
 #include "view/ReplayColors.h"
 
+#include "view/KeyframeBudget.h"
+
 class GlobStore;
-class KeyframeBudget;
 class ShapeTable;
 
 // What every picture of a drawing is painted on; pictures kept on another paper are useless.
@@ -32,7 +33,7 @@ struct PaperKey
 // with the room left over given to section boundaries (where the history slider snaps), all
 // within a memory budget. A change of the records drops the keyframes above the first glob
 // it touches; a change of the paper drops them all.
-class KeyframeStore
+class KeyframeStore final : public KeyframeHolder
 {
 public:
     // A drawing's own budget, when it shares none with other drawings.
@@ -59,8 +60,7 @@ public:
     void SetMinSpacing(int globs) { m_minSpacing = globs; }
     // The keyframes share `budget` with other drawings' from now on (nullptr: their own).
     void ShareBudget(KeyframeBudget* budget);
-    // Gives up one keyframe for another drawing; returns the bytes freed.
-    qsizetype DropOne();
+    qsizetype DropOne() override;
 
     // Drops the keyframes above changedFrom and those whose shapes' own colours changed, or
     // all of them when the paper is new.
@@ -74,8 +74,8 @@ public:
                  const ShapeTable& shapes);
     void Clear() { m_frames.clear(); }
 
-    int Count() const { return int(m_frames.size()); }
-    qsizetype Bytes() const;
+    int Count() const override { return int(m_frames.size()); }
+    qsizetype Bytes() const override;
     // How many keyframes of this size fit the budget.
     int Slots(QSize size) const;
 
