@@ -21,6 +21,7 @@
 #include "shapes/ShapeTable.h"
 #include "view/DrawingModes.h"
 #include "view/DrawingSession.h"
+#include "view/KeyframeBudget.h"
 
 namespace {
 
@@ -201,6 +202,59 @@ void BM_HistorySliderMove(benchmark::State& state)
     state.counters["keyframe MB"] = double(session.Canvas().Keyframes().Bytes()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_HistorySliderMove)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The Drawing History thumb dragged across a 1,000,000-glob drawing, 60 positions each way,
+// each from the move to a painted picture, as the window shows them while the thumb moves.
+// Argument 0: as in the program, the keyframes' shared budget for one open drawing;
+// 1: keyframes off (every position replays from the paper or the picture shown), the
+// baseline; 2: a drawing's own 64 MiB of keyframes, as when each drawing had its own.
+void BM_HistoryScrub(benchmark::State& state)
+{
+    auto& doc = const_cast<CDaubrixDoc&>(Drawing(1000));
+    ShapeTable& shapes = Shapes();
+    DrawingModes modes;
+    AutoChangeState drift;
+    RandomGenerator random(1);
+    KeyframeBudget budget;
+    DrawingTools tools{shapes, modes, drift, random, nullptr};
+    if (state.range(0) == 0)
+        tools.keyframes = &budget;
+    DrawingSession session(doc, tools);
+    session.InitialUpdate();
+    session.History().RefreshHistorySlider(); // the thumb's range: the whole drawing
+    if (state.range(0) == 1)
+        session.Canvas().Keyframes().SetMinSpacing(INT_MAX);
+    session.Canvas().Paint({});
+    constexpr int kPositions = 60;
+    bool backwards = true;
+    const auto drag = [&](std::vector<double>* times) {
+        for (int i = 1; i <= kPositions; ++i) {
+            const int step = backwards ? kPositions - i : i;
+            const int p = int(qint64(kGlobs) * step / kPositions) - 1234; // off the keyframes' grid
+            const auto begun = std::chrono::steady_clock::now();
+            session.Scrub().Drag(std::max(p, 0));
+            benchmark::DoNotOptimize(session.Canvas().Paint({}));
+            if (times)
+                times->push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count());
+        }
+        session.Scrub().Cancel();
+        session.Canvas().Paint({});
+        backwards = !backwards;
+    };
+    drag(nullptr); // the first drag lays the keyframes down
+    drag(nullptr);
+    std::vector<double> times;
+    for (auto _ : state)
+        drag(&times);
+    std::sort(times.begin(), times.end());
+    if (!times.empty()) {
+        state.counters["median position ms"] = times[times.size() / 2];
+        state.counters["slowest ms"] = times.back();
+        state.counters["over 16 ms"] = double(std::count_if(times.begin(), times.end(), [](double t) { return t > 16.0; }));
+    }
+    state.counters["keyframe MB"] = double(session.Canvas().Keyframes().Bytes()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_HistoryScrub)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
 // One pointer move with polar 50 and jitter amount 8: 200 globs placed and painted.
 void BM_PointerMovePolar50Jitter8(benchmark::State& state)

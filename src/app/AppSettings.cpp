@@ -40,6 +40,7 @@ constexpr SettingRow kRows[] = {
     DAUBRIX_ROW(AutoValSpeed, Byte),         DAUBRIX_ROW(AutoHue, Byte),
     DAUBRIX_ROW(AutoHueSpeed, Byte),
     DAUBRIX_ROW(AutoSaveMinutes, Int32),
+    DAUBRIX_ROW(PressureSetsSize, Int32),
 };
 #undef DAUBRIX_ROW
 

@@ -54,6 +54,7 @@ public:
     int AutoHueSpeed = 5;
     // Minutes between recovery copies of a drawing with unsaved changes; 0 or less: none.
     int AutoSaveMinutes = 2;
+    int PressureSetsSize = 0; // a pen's pressure picks each glob's size
 
     // Reads every value (missing or non-numeric ones take their default), cuts the byte-sized
     // ones to their low 8 bits and pulls the palettes back onto a screen of the given size.

@@ -65,6 +65,7 @@ enum class CommandId : int {
     ActualSize = 32902,
     FitInWindow = 32903,
     ShowCenter = 32904,
+    PressureSetsSize = 32860,
     Separator = 0,
 };
 

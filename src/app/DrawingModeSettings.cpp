@@ -9,6 +9,7 @@ void ModesFromSettings(const AppSettings& s, DrawingModes& modes, AutoChangeStat
     modes.lines = s.LineMode != 0;
     modes.lineDensity = s.LineDensity;
     modes.jitter = s.Jitter != 0;
+    modes.pressureSetsSize = s.PressureSetsSize != 0;
     modes.jitterAmount = s.JitterAmount;
     modes.skipping = s.Skipping != 0;
     modes.skipValue = s.SkippingAmount;
@@ -32,6 +33,7 @@ void ModesToSettings(const DrawingModes& modes, const AutoChangeState& drift, Ap
     s.LineMode = modes.lines;
     s.LineDensity = modes.lineDensity;
     s.Jitter = modes.jitter;
+    s.PressureSetsSize = modes.pressureSetsSize;
     s.JitterAmount = modes.jitterAmount;
     s.Skipping = modes.skipping;
     s.SkippingAmount = modes.skipValue;

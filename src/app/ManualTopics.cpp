@@ -30,6 +30,7 @@ const CommandTopic kCommandTopics[] = {
     {Paste, "clipboard.html#paste"},
     {DefinePattern, "clipboard.html#patterns"},
     {Pattern, "modes.html#pattern"},
+    {PressureSetsSize, "modes.html#pressure"},
     {ToggleToolbar, "window.html#bars"},
     {ToggleToolbar2, "window.html#bars"},
     {ToggleStatusBar, "window.html#bars"},

@@ -1,6 +1,7 @@
 #include "view/DrawingCanvas.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <QPainter>
 
@@ -167,15 +168,7 @@ void DrawingCanvas::ReplayPending(const PaintRequest& request, PaintReport& repo
     // After a regeneration the window copies the whole image: the globs' rectangles are not
     // wanted. A long replay keeps keyframes on its way.
     if (report.copyAllAtStart) {
-        int from = start;
-        if (end - start >= KeyframeStore::kDefaultMinSpacing) {
-            for (int stop : m_keyframes.Missing(start, end, m_doc.Records())) {
-                Replay(m_replayColors, m_drawing).Run(from, stop);
-                m_keyframes.Capture(stop, m_drawing, m_replayColors, m_doc.Records(), m_shapes);
-                from = stop;
-            }
-        }
-        Replay(m_replayColors, m_drawing).Run(from, end);
+        ReplayKeepingKeyframes(start, end);
     } else {
         Replay(m_replayColors, m_drawing).Run(start, end, [&](const QRect& r) {
             if (!r.isEmpty())
@@ -189,6 +182,87 @@ void DrawingCanvas::ReplayPending(const PaintRequest& request, PaintReport& repo
     }
 }
 
+void DrawingCanvas::ReplayKeepingKeyframes(int from, int end)
+{
+    if (end - from >= KeyframeStore::kDefaultMinSpacing) {
+        for (int stop : m_keyframes.Missing(from, end, m_doc.Records())) {
+            Replay(m_replayColors, m_drawing).Run(from, stop);
+            m_keyframes.Capture(stop, m_drawing, m_replayColors, m_doc.Records(), m_shapes);
+            from = stop;
+        }
+    }
+    Replay(m_replayColors, m_drawing).Run(from, end);
+}
+
+void DrawingCanvas::PreviewAt(int position)
+{
+    if (!m_previewing) {
+        // With nothing left to paint the image holds the history position; otherwise it is
+        // not known what it holds, and the preview starts elsewhere.
+        const bool settled = !m_firstPaint && !m_regenerateRequest && m_pendingCount == 0;
+        m_shownPosition = settled && m_replayedTo == m_historyPosition ? m_historyPosition : -1;
+        m_previewing = true;
+    }
+    m_previewEnding = false;
+    m_previewTarget = std::clamp(position, 0, m_doc.Records().GlobCount());
+}
+
+void DrawingCanvas::EndPreview()
+{
+    if (!m_previewing)
+        return;
+    // Whatever the release asked the paint to do, showing the history position from the
+    // nearest picture does the same.
+    m_previewEnding = true;
+    m_previewTarget = m_historyPosition;
+    m_regenerateRequest = m_replayFromUndo = false;
+    m_pendingCount = 0;
+}
+
+int DrawingCanvas::PreviewStart(int target)
+{
+    // Restoring a picture costs about as much as replaying this many globs.
+    constexpr int kCopyCost = KeyframeStore::kDefaultMinSpacing;
+    const bool onShown = m_shownPosition >= 0 && m_shownPosition <= target && m_replayedTo == m_shownPosition;
+    int best = onShown ? target - m_shownPosition : INT_MAX;
+    const KeyframeStore::Keyframe* keyframe = m_keyframes.Best(-1, target);
+    const bool useKeyframe = keyframe && target - keyframe->position + kCopyCost < best;
+    if (useKeyframe)
+        best = target - keyframe->position + kCopyCost;
+    const bool useUndo = m_undoBase > 0 && m_undoBase <= target && m_doc.IsUndoImageValid()
+        && target - m_undoBase + kCopyCost < best;
+    if (useUndo) {
+        CopyPixels(m_undo, m_drawing);
+        SeedColors(m_doc.Records(), m_replayColors, m_undoBase);
+        return m_undoBase;
+    }
+    if (useKeyframe) {
+        CopyPixels(keyframe->image, m_drawing);
+        m_replayColors = keyframe->colors;
+        return keyframe->position;
+    }
+    if (onShown)
+        return m_shownPosition;
+    ClearCanvas(m_drawing);
+    SeedColors(m_doc.Records(), m_replayColors, 0);
+    return 0;
+}
+
+void DrawingCanvas::PaintPreview(PaintReport& report)
+{
+    const int target = std::min(m_previewTarget, m_doc.Records().GlobCount());
+    if (target != m_shownPosition) {
+        const int from = PreviewStart(target);
+        ReplayKeepingKeyframes(from, target);
+        m_replayedTo = m_shownPosition = target;
+        report.copyAllAtStart = true;
+    } else {
+        report.copyAllAtEnd = true;
+    }
+    if (m_previewEnding)
+        m_previewing = m_previewEnding = false;
+}
+
 PaintReport DrawingCanvas::Paint(const PaintRequest& request)
 {
     PaintReport report;
@@ -199,6 +273,10 @@ PaintReport DrawingCanvas::Paint(const PaintRequest& request)
         m_pendingCount = m_doc.Records().GlobCount();
     }
     m_keyframes.Validate(m_doc.Records().TakeChangedFrom(), Paper(), m_shapes);
+    if (m_previewing) {
+        PaintPreview(report);
+        return report;
+    }
     if (m_regenerateRequest)
         StartRegeneration(report);
     else if (m_pendingCount >= KeyframeStore::kDefaultMinSpacing && ResumeFromKeyframe())

@@ -89,6 +89,15 @@ public:
 
     PaintReport Paint(const PaintRequest& request);
 
+    // A dragged history thumb: the next paint shows the picture at `position` while the
+    // history position stays. Only the latest position asked for is drawn, so a fast drag
+    // costs one replay per paint.
+    void PreviewAt(int position);
+    // The drag is over: the next paint shows the history position again, starting from the
+    // picture on show when that is the nearest.
+    void EndPreview();
+    bool Previewing() const { return m_previewing; }
+
     // Renders every glob onto a fresh canvas, for export and printing without a window.
     QImage RenderAll() const;
     // Replays globs [start, end) onto image by the same path as the paint; colors must hold
@@ -108,6 +117,12 @@ private:
     PaperKey Paper() const;
     // Puts the latest keyframe above the replay's start into the drawing image; false if none.
     bool ResumeFromKeyframe();
+    // Replays [from, end) onto the drawing image, keeping keyframes on the way of a long one.
+    void ReplayKeepingKeyframes(int from, int end);
+    void PaintPreview(PaintReport& report);
+    // Readies the drawing image and colours for a replay up to `target` from the cheapest
+    // start: the picture shown, a keyframe, the undo image or the paper. Returns the start.
+    int PreviewStart(int target);
 
     CDaubrixDoc& m_doc;
     const ShapeTable& m_shapes;
@@ -129,4 +144,9 @@ private:
     bool m_waitCursor = true;
     bool m_refocus = false;
     bool m_lastPlacementSkipped = false;
+
+    bool m_previewing = false;
+    bool m_previewEnding = false; // the next paint shows the history position and ends the preview
+    int m_previewTarget = 0;
+    int m_shownPosition = -1; // what the drawing image holds while previewing; -1: unknown
 };

@@ -230,8 +230,14 @@ void DrawingHistory::ForgetDrawingUndo()
 
 int DrawingHistory::SnapWhileDragging(int position)
 {
-    CDaubrixDoc& doc = m_s.doc;
     ForgetDrawingUndo();
+    m_s.slider.SetPosition(Snapped(position));
+    return m_s.slider.Position();
+}
+
+int DrawingHistory::Snapped(int position) const
+{
+    const CDaubrixDoc& doc = m_s.doc;
     const Sections& sec = doc.Records().CurrentSections();
     int snap = 1;
     if (doc.Records().GlobCount() > 9 && sec.count > 0)
@@ -242,8 +248,7 @@ int DrawingHistory::SnapWhileDragging(int position)
             break;
         }
     }
-    m_s.slider.SetPosition(position);
-    return m_s.slider.Position();
+    return position;
 }
 
 void DrawingHistory::ReleaseSlider(int p)

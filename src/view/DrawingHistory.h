@@ -38,6 +38,8 @@ public:
 
     // The history slider: dragging snaps; releasing moves the history position.
     int SnapWhileDragging(int position);
+    // Where a thumb dragged to `position` snaps (the ends of strokes near it); changes nothing.
+    int Snapped(int position) const;
     void ReleaseSlider(int position);
     void PreviousSection();
     void NextSection();

@@ -14,6 +14,7 @@ struct DrawingModes
     int skipMultiplier = 1; // 1..10
     bool savedLines = false; // Lines, while a one-shot mode has suspended it
     bool patternMode = false;
+    bool pressureSetsSize = false; // a pen's pressure picks each glob's size in the family
     SymmetrySettings symmetry;
     // Mark the centre of symmetry on screen while a mode uses it; the program reads its
     // stored setting (on unless switched off), tools and tests leave it off.

@@ -7,6 +7,7 @@
 #include "view/DrawingHistory.h"
 #include "view/DrawingState.h"
 #include "view/GlobTransfers.h"
+#include "view/HistoryScrub.h"
 #include "view/StrokeEngine.h"
 
 class CDaubrixDoc;
@@ -68,6 +69,7 @@ public:
 
     DrawingHistory& History() { return m_history; }
     const DrawingHistory& History() const { return m_history; }
+    HistoryScrub& Scrub() { return m_scrub; }
     StrokeEngine& Strokes() { return m_strokes; }
     const StrokeEngine& Strokes() const { return m_strokes; }
     GlobTransfers& Transfers() { return m_transfers; }
@@ -76,6 +78,7 @@ public:
 private:
     DrawingState m_state;
     DrawingHistory m_history;
+    HistoryScrub m_scrub;
     StrokeEngine m_strokes;
     GlobTransfers m_transfers;
 };

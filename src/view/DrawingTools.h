@@ -1,6 +1,7 @@
 #pragma once
 
 class AutoChangeState;
+class KeyframeBudget;
 class PaletteLink;
 class RandomGenerator;
 class ShapeTable;
@@ -20,4 +21,5 @@ struct DrawingTools
     OneShotModes* oneShot = nullptr; // click-once modes such as Move Center; none in tools and tests
     TransferStores* transfers = nullptr; // the clipboard and the pattern; none in tools
     ColorKeyRepaints* colorKeys = nullptr; // Colors window repaints the colour keys left waiting
+    KeyframeBudget* keyframes = nullptr; // one memory budget for all drawings' keyframes; none: each its own
 };

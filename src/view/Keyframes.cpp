@@ -39,14 +39,41 @@ std::vector<std::pair<int, HsvColor>> OwnColorShapes(const GlobStore& records, c
 
 } // namespace
 
-int KeyframeStore::Slots(QSize size)
+KeyframeStore::~KeyframeStore()
+{
+    ShareBudget(nullptr);
+}
+
+void KeyframeStore::ShareBudget(KeyframeBudget* budget)
+{
+    if (m_budget)
+        m_budget->Leave(this);
+    m_budget = budget;
+    if (m_budget)
+        m_budget->Join(this);
+}
+
+qsizetype KeyframeStore::DropOne()
+{
+    if (m_frames.empty())
+        return 0;
+    // The lowest goes: replays from the paper up to the next one are the cheapest.
+    const qsizetype bytes = m_frames.front().image.sizeInBytes();
+    m_frames.erase(m_frames.begin());
+    return bytes;
+}
+
+int KeyframeStore::Slots(QSize size) const
 {
     const qsizetype frame = qsizetype(std::max(size.width(), 1)) * std::max(size.height(), 1) * 4;
-    return int(std::min<qsizetype>(kBudgetBytes / frame, kMaxKeyframes));
+    const qsizetype budget = m_budget ? m_budget->Limit() : kBudgetBytes;
+    return int(std::min<qsizetype>(budget / frame, kMaxKeyframes));
 }
 
 void KeyframeStore::Validate(int changedFrom, const PaperKey& paper, const ShapeTable& shapes)
 {
+    if (m_budget)
+        m_budget->Touch(this); // a paint: this drawing is being worked on
     if (!(paper == m_paper)) {
         m_frames.clear();
         m_paper = paper;
@@ -126,6 +153,8 @@ void KeyframeStore::Capture(int position, const QImage& image, const ReplayColor
         m_frames.erase(unwanted);
     }
     // Without memory for it the replay goes on without the keyframe.
+    if (m_budget && !m_budget->MakeRoom(this, image.sizeInBytes()))
+        return;
     try {
         Keyframe frame{position, image.copy(), colors, OwnColorShapes(records, shapes, position)};
         if (frame.image.isNull())

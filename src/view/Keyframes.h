@@ -10,6 +10,8 @@
 #include "color/HsvColor.h"
 #include "view/ReplayColors.h"
 
+#include "view/KeyframeBudget.h"
+
 class GlobStore;
 class ShapeTable;
 
@@ -31,9 +33,10 @@ struct PaperKey
 // with the room left over given to section boundaries (where the history slider snaps), all
 // within a memory budget. A change of the records drops the keyframes above the first glob
 // it touches; a change of the paper drops them all.
-class KeyframeStore
+class KeyframeStore final : public KeyframeHolder
 {
 public:
+    // A drawing's own budget, when it shares none with other drawings.
     static constexpr qsizetype kBudgetBytes = qsizetype(64) * 1024 * 1024;
     static constexpr int kMaxKeyframes = 32;
     // Replaying fewer globs than this costs less than restoring a picture.
@@ -49,7 +52,15 @@ public:
         std::vector<std::pair<int, HsvColor>> ownColors;
     };
 
+    KeyframeStore() = default;
+    ~KeyframeStore();
+    KeyframeStore(const KeyframeStore&) = delete;
+    KeyframeStore& operator=(const KeyframeStore&) = delete;
+
     void SetMinSpacing(int globs) { m_minSpacing = globs; }
+    // The keyframes share `budget` with other drawings' from now on (nullptr: their own).
+    void ShareBudget(KeyframeBudget* budget);
+    qsizetype DropOne() override;
 
     // Drops the keyframes above changedFrom and those whose shapes' own colours changed, or
     // all of them when the paper is new.
@@ -63,10 +74,10 @@ public:
                  const ShapeTable& shapes);
     void Clear() { m_frames.clear(); }
 
-    int Count() const { return int(m_frames.size()); }
-    qsizetype Bytes() const;
+    int Count() const override { return int(m_frames.size()); }
+    qsizetype Bytes() const override;
     // How many keyframes of this size fit the budget.
-    static int Slots(QSize size);
+    int Slots(QSize size) const;
 
 private:
     // Wanted positions below or at the glob count: the even grid first, then section
@@ -78,4 +89,5 @@ private:
     std::vector<Keyframe> m_frames; // ascending by position
     PaperKey m_paper;
     int m_minSpacing = kDefaultMinSpacing;
+    KeyframeBudget* m_budget = nullptr;
 };

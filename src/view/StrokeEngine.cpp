@@ -38,6 +38,8 @@ bool StrokeEngine::Press(QPoint p, PointerModifiers mods)
         return false;
     }
     m_pressHeld = true;
+    m_penPressure = mods.pressure;
+    m_pressureSizing.StrokeStarted();
     if (m_s.pendingClear)
         m_history.FinishPendingClear();
     canvas.CopyToUndoImage();
@@ -95,6 +97,7 @@ void StrokeEngine::Move(QPoint p, PointerModifiers mods)
     if (!modes.lines) {
         if (!m_stroke)
             return;
+        m_penPressure = mods.pressure;
         PlaceGlobs(p.x(), p.y(), true, -1);
         m_s.canvas.SetHistoryPosition(m_s.doc.Records().GlobCount());
         return;
@@ -148,6 +151,8 @@ int StrokeEngine::PlaceGlobs(int x, int y, bool moving, int changeIndex)
     RandomGenerator& random = m_s.tools.random;
     const int spread = 3 * modes.jitterAmount;
     const int repeats = modes.jitter ? (modes.jitterAmount - 1) / 2 + 1 : 1;
+    const bool sized = PressureSetsSize();
+    const int shape = sized ? PressureSizing::ShapeFor(m_s.tools.shapes, m_penPressure) : -1;
     int added = 0;
     for (int k = 0; k < repeats; ++k) {
         if (modes.jitter) {
@@ -160,7 +165,7 @@ int StrokeEngine::PlaceGlobs(int x, int y, bool moving, int changeIndex)
         m_points.clear();
         AppendSymmetricSet(modes.symmetry, m_s.centre, QPoint(x, y), m_points);
         for (QPoint p : m_points) {
-            if (m_s.doc.Records().AddGlob(p.x(), p.y())) {
+            if (sized ? AddSizedGlob(p, shape) : m_s.doc.Records().AddGlob(p.x(), p.y())) {
                 ++added;
                 canvas.AddPending();
             }
@@ -169,6 +174,30 @@ int StrokeEngine::PlaceGlobs(int x, int y, bool moving, int changeIndex)
     if (changeIndex != -2 && added > 0 && m_s.tools.autoChange.AnyOn())
         DriftColor(changeIndex);
     return added;
+}
+
+bool StrokeEngine::PressureSetsSize() const
+{
+    return m_penPressure != PointerModifiers::kNoPen && m_s.tools.modes.pressureSetsSize && !m_s.tools.modes.patternMode;
+}
+
+bool StrokeEngine::AddSizedGlob(QPoint p, int shape)
+{
+    ShapeTable& shapes = m_s.tools.shapes;
+    GlobStore& records = m_s.doc.Records();
+    const int current = shapes.CurrentIndex();
+    // The glob store adds globs of the current shape: the pressure's size stands in for one
+    // glob. Every size, the current one too, gets the current colour where the replay would
+    // draw it in another (a record meant for the next glob may have gone to another size).
+    shapes.SetCurrentIndex(shape);
+    const bool added = records.AddGlob(p.x(), p.y());
+    shapes.SetCurrentIndex(current);
+    if (!added)
+        return false;
+    if (m_pressureSizing.KeepColor(records, records.GlobCount() - 1, shape, shapes.Current().Color()))
+        return true;
+    records.TruncateGlobs(records.GlobCount() - 1); // no glob in a colour not asked for
+    return false;
 }
 
 void StrokeEngine::DriftColor(int changeIndex)

@@ -6,14 +6,18 @@
 #include <QPoint>
 
 #include "color/AutoChange.h"
+#include "view/PressureSizing.h"
 
 class DrawingHistory;
 struct DrawingState;
 
 struct PointerModifiers
 {
+    static constexpr float kNoPen = -1.0f;
+
     bool shift = false;
     bool ctrl = false;
+    float pressure = kNoPen; // a pen's pressure, 0..1; kNoPen for the mouse
 };
 
 // Turns presses, pointer moves and releases into globs: Skipping, Jitter, symmetry, Lines
@@ -62,6 +66,10 @@ private:
     void DriftColor(int changeIndex);
     bool Skipped(bool moving);
     void LayRow(QPoint from, QPoint to);
+    // Whether the pen's pressure picks the size of the globs now placed.
+    bool PressureSetsSize() const;
+    // Adds a glob of `shape` (a size of the current family) in the current colour.
+    bool AddSizedGlob(QPoint p, int shape);
 
     DrawingState& m_s;
     AutoChangeCounters m_ticks;
@@ -75,4 +83,6 @@ private:
     QPoint m_bandEnd;
     bool m_bandStale = false;
     std::vector<QPoint> m_points; // scratch for the symmetric set
+    float m_penPressure = PointerModifiers::kNoPen;
+    PressureSizing m_pressureSizing;
 };

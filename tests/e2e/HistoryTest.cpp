@@ -1,6 +1,7 @@
 #include <utility>
 
 #include <QImage>
+#include <QThread>
 
 #include "RealProgram.h"
 
@@ -55,3 +56,59 @@ TEST_F(RealProgramTest, SectionButtonsShowEachSectionAsTheFileRendersIt)
         EXPECT_TRUE(WaitForDrawingShown(whole)) << DifferentPixels(DrawingShown(), whole) << " pixels differ from the whole";
     }
 }
+
+// Dragging the Drawing History thumb shows the earlier picture while the button is still
+// held; Esc puts the whole drawing back, and a release makes the position stick.
+TEST_F(RealProgramTest, DraggingTheHistoryThumbShowsTheEarlierPictureBeforeTheRelease)
+{
+    const QString picture = ScratchPath(QStringLiteral("ramps.bmp"));
+    const QString later = ScratchPath(QStringLiteral("turned.bmp"));
+    ASSERT_TRUE(Ramps().save(picture));
+    ASSERT_TRUE(Ramps().mirrored(true, true).save(later));
+    const QString both = ScratchPath(QStringLiteral("both.dbr"));
+    const QString first = ScratchPath(QStringLiteral("first.dbr"));
+    const QStringList options = {QStringLiteral("--size"), QStringLiteral("640"), QStringLiteral("480"),
+                                 QStringLiteral("--globs"), QStringLiteral("10"), QStringLiteral("--fit"),
+                                 QStringLiteral("stretch")};
+    for (const auto& [from, out] : {std::pair{picture, both}, std::pair{later, both}, std::pair{picture, first}}) {
+        const RunResult made = Run(ProgramPath(QStringLiteral("daubrix")),
+                                   QStringList{QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--import"),
+                                               from, out} + options);
+        ASSERT_TRUE(made.Ok()) << made.err.constData();
+    }
+    const double firstShare = Info(first).value(QStringLiteral("globCount")).toDouble()
+        / Info(both).value(QStringLiteral("globCount")).toDouble();
+    const QImage whole = Export(both);
+    const QImage firstSection = Export(first);
+
+    ASSERT_NO_FATAL_FAILURE(Launch({both}));
+    ASSERT_NO_FATAL_FAILURE(WaitForDrawing(both));
+    ASSERT_TRUE(WaitForDrawingShown(whole));
+    const QString history = WaitForWindow(QStringLiteral("^Drawing History$"));
+    ASSERT_FALSE(history.isEmpty());
+    // The slider runs from after the two section buttons to the window's right edge; the
+    // thumb starts at the right end, and the end of the first section snaps it.
+    const QRect box = WindowRect(history);
+    const int left = 48, right = box.width() - 10, y = box.height() / 2;
+    const int target = left + int((right - left) * firstShare);
+    for (int round = 0; round < 2; ++round) {
+        Press(history, {right, y});
+        for (int x = right - 10; x > target; x -= 25)
+            MoveTo(history, {x, y});
+        MoveTo(history, {target, y});
+        EXPECT_TRUE(WaitForDrawingShown(firstSection))
+            << DifferentPixels(DrawingShown(), firstSection) << " pixels differ from the first section, round " << round;
+        if (round == 0) {
+            Key({QStringLiteral("Escape")});
+            EXPECT_TRUE(WaitForDrawingShown(whole)) << "Esc puts the whole drawing back";
+            Release(history, {target, y});
+            QThread::msleep(Ms(300));
+            EXPECT_EQ(DifferentPixels(DrawingShown(), whole), 0) << "the release after Esc moves nothing";
+        } else {
+            Release(history, {target, y});
+            QThread::msleep(Ms(300));
+            EXPECT_EQ(DifferentPixels(DrawingShown(), firstSection), 0) << "the release keeps the position";
+        }
+    }
+}
+

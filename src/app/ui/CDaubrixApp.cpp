@@ -234,9 +234,9 @@ DrawingTools CDaubrixApp::Tools()
         m_oneShot = OneShotModes{};
         m_colorKeys = ColorKeyRepaints{};
         return DrawingTools{m_shapes, m_modes, m_drift, m_random, &m_drawingCommands->ViewLink(), &m_oneShot,
-                            &m_transfers, &m_colorKeys};
+                            &m_transfers, &m_colorKeys, &m_keyframes};
     }
-    return DrawingTools{m_shapes, m_modes, m_drift, m_random, nullptr, nullptr, &m_transfers};
+    return DrawingTools{m_shapes, m_modes, m_drift, m_random, nullptr, nullptr, &m_transfers, nullptr, &m_keyframes};
 }
 
 void CDaubrixApp::CreatePalettes()

@@ -16,6 +16,7 @@
 #include "view/CharacterKeys.h"
 #include "view/DrawingModes.h"
 #include "view/DrawingTools.h"
+#include "view/KeyframeBudget.h"
 #include "view/OneShotModes.h"
 #include "shapes/ShapeTable.h"
 
@@ -89,6 +90,7 @@ private:
     DrawingModes m_modes;
     AutoChangeState m_drift;
     TransferStores m_transfers; // the clipboard and the pattern, for the whole run
+    KeyframeBudget m_keyframes; // the keyframes of all open drawings, the active one first
     DocumentManager m_documents;
     std::unique_ptr<DrawingRecovery> m_recovery; // from the settings on; ends before the documents
     NewDrawingChoice m_lastNewDrawing;

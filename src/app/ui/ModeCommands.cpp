@@ -84,6 +84,10 @@ void ModeCommands::Register(CommandRegistry& registry)
                 [this] { return m_oneShot.sampleColour; });
     AddSampling(registry, SampleShape, [this, &modes] { return SampleShapeCommand(modes, m_oneShot); },
                 [this] { return m_oneShot.sampleShape; });
+    AddMode(registry, PressureSetsSize, [&modes] {
+        modes.pressureSetsSize = !modes.pressureSetsSize;
+        return ModeEffects{};
+    }, [&modes] { return modes.pressureSetsSize; });
     registry.Add(ResetCenter, [this] {
         if (CDaubrixView* v = m_views.Active())
             ApplyEffects(ResetCenterCommand(v->Session()));

@@ -11,8 +11,8 @@ struct DrawingModes;
 struct ModeEffects;
 struct OneShotModes;
 
-// The Drawing family's modes: Lines, Jitter, Skipping, the mirrors, Polar Mirror, Move
-// Center, Reset Center, Sample Color and Sample Shape, and what a change of mode does to the open drawing windows.
+// The Drawing family's modes: Lines, Jitter, Skipping, Pressure Sets Size, the mirrors, Polar
+// Mirror, Move Center, Reset Center, Sample Color and Sample Shape, and what a change of mode does to the open drawing windows.
 class ModeCommands final
 {
 public:

@@ -1,11 +1,14 @@
 #include "view/ui/CDaubrixView.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTabletEvent>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -19,9 +22,9 @@
 
 namespace {
 
-PointerModifiers Modifiers(Qt::KeyboardModifiers m)
+PointerModifiers Modifiers(Qt::KeyboardModifiers m, float pressure)
 {
-    return PointerModifiers{m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier)};
+    return PointerModifiers{m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), pressure};
 }
 
 QRect Bounds(const std::vector<QLine>& lines)
@@ -314,7 +317,7 @@ void CDaubrixView::mousePressEvent(QMouseEvent* event)
         emit DrawingChanged();
         return;
     }
-    m_session.Strokes().Press(p, Modifiers(event->modifiers()));
+    m_session.Strokes().Press(p, Modifiers(event->modifiers(), m_penPressure));
     Refresh();
     emit DrawingChanged();
 }
@@ -328,10 +331,10 @@ void CDaubrixView::mouseMoveEvent(QMouseEvent* event)
     RefreshCursor();
     const QPoint p = ToDrawing(event->position().toPoint());
     if (m_session.Strokes().InStroke()) {
-        m_session.Strokes().Move(p, Modifiers(event->modifiers()));
+        m_session.Strokes().Move(p, Modifiers(event->modifiers(), m_penPressure));
         Refresh();
     } else if (m_session.Tools().modes.lines) {
-        m_session.Strokes().Move(p, Modifiers(event->modifiers()));
+        m_session.Strokes().Move(p, Modifiers(event->modifiers(), m_penPressure));
         UpdateRubberBand();
     }
 }
@@ -357,6 +360,38 @@ void CDaubrixView::mouseReleaseEvent(QMouseEvent* event)
     if (endedOneShot) {
         RefreshCursor();
         emit OneShotModeEnded();
+    }
+}
+
+// A pen draws as the mouse does, through the same handlers, with its pressure for each point.
+void CDaubrixView::tabletEvent(QTabletEvent* event)
+{
+    const QEvent::Type type = event->type() == QEvent::TabletPress     ? QEvent::MouseButtonPress
+                              : event->type() == QEvent::TabletRelease ? QEvent::MouseButtonRelease
+                                                                       : QEvent::MouseMove;
+    QMouseEvent mouse(type, event->position(), event->globalPosition(), event->button(), event->buttons(),
+                      event->modifiers(), event->pointingDevice());
+    m_penPressure = std::clamp(float(event->pressure()), 0.0f, 1.0f);
+    if (type == QEvent::MouseButtonPress)
+        mousePressEvent(&mouse);
+    else if (type == QEvent::MouseButtonRelease)
+        mouseReleaseEvent(&mouse);
+    else
+        mouseMoveEvent(&mouse);
+    m_penPressure = PointerModifiers::kNoPen;
+    event->accept(); // no mouse event is made from it as well
+}
+
+bool CDaubrixView::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        tabletEvent(static_cast<QTabletEvent*>(event));
+        return true;
+    default:
+        return QAbstractScrollArea::viewportEvent(event);
     }
 }
 

@@ -74,6 +74,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void tabletEvent(QTabletEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -113,4 +115,5 @@ private:
     bool m_refreshQueued = false;
     bool m_reactivated = false;
     bool m_rightPressEndedOneShot = false; // that press's menu request is spent
+    float m_penPressure = PointerModifiers::kNoPen; // while a pen's event is handled as the mouse's
 };

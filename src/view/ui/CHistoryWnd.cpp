@@ -1,6 +1,8 @@
 #include "view/ui/CHistoryWnd.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -42,6 +44,7 @@ CHistoryWnd::CHistoryWnd(QWidget* parent)
     PaintIcons();
     m_slider->installEventFilter(this);
     connect(m_slider, &QSlider::valueChanged, this, &CHistoryWnd::SliderValueChanged);
+    connect(m_slider, &QSlider::sliderPressed, this, &CHistoryWnd::SliderPressed);
     connect(m_slider, &QSlider::sliderReleased, this, &CHistoryWnd::SliderReleased);
     connect(m_previous, &QToolButton::clicked, this, [this] { StepSection(false); });
     connect(m_next, &QToolButton::clicked, this, [this] { StepSection(true); });
@@ -58,6 +61,9 @@ QSize CHistoryWnd::sizeHint() const { return QSize(240, QWidget::sizeHint().heig
 
 void CHistoryWnd::SetSession(DrawingSession* session)
 {
+    // A drag under way belongs to the drawing it began on: it is called off.
+    if (m_slider->isSliderDown())
+        CancelDrag();
     if (m_session)
         m_session->Slider().onRepaint = {};
     m_session = session;
@@ -88,21 +94,44 @@ void CHistoryWnd::SliderValueChanged(int value)
         return;
     // While the thumb is dragged it snaps to the ends of strokes; a key or a click on the
     // track snaps and then takes effect at once, like a release.
-    const int snapped = m_session->History().SnapWhileDragging(value);
     if (m_slider->isSliderDown()) {
+        const int snapped = m_session->Scrub().Drag(value);
         const QSignalBlocker block(m_slider);
         m_slider->setValue(snapped);
         return;
     }
-    m_session->History().ReleaseSlider(snapped);
+    m_session->History().ReleaseSlider(m_session->History().SnapWhileDragging(value));
     ShowSlider();
+}
+
+void CHistoryWnd::SliderPressed()
+{
+    // Esc may come to whichever window has the keyboard while the thumb is held.
+    qApp->installEventFilter(this);
 }
 
 void CHistoryWnd::SliderReleased()
 {
+    qApp->removeEventFilter(this);
     if (!m_session)
         return;
-    m_session->History().ReleaseSlider(m_slider->value());
+    m_session->Scrub().Release(m_slider->value());
+    ShowSlider();
+}
+
+void CHistoryWnd::CancelDrag()
+{
+    qApp->removeEventFilter(this);
+    if (m_session)
+        m_session->Scrub().Cancel();
+    // The slider lets go of the thumb as on a release; the drawing has been put back already.
+    {
+        const QSignalBlocker block(m_slider);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(m_slider, &release);
+        m_slider->setSliderDown(false);
+    }
     ShowSlider();
 }
 
@@ -127,6 +156,11 @@ bool CHistoryWnd::ForwardCharacter(const QKeyEvent& event)
 
 bool CHistoryWnd::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && m_slider->isSliderDown()
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        CancelDrag();
+        return true;
+    }
     // Characters reach the slider first (Tab included, before focus moves): pass them on;
     // the arrows and page keys still move the slider.
     if (watched == m_slider && event->type() == QEvent::KeyPress && ForwardCharacter(*static_cast<QKeyEvent*>(event)))

@@ -43,7 +43,10 @@ protected:
 private:
     void ShowSlider();
     void SliderValueChanged(int value);
+    void SliderPressed();
     void SliderReleased();
+    // Esc while the thumb is dragged: the drag ends where it began.
+    void CancelDrag();
     void StepSection(bool forward);
     bool ForwardCharacter(const QKeyEvent& event);
     void PaintIcons();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -68,12 +69,49 @@ TEST(HistoryWnd, DraggingSnapsToBoundariesAndReleaseMovesTheHistory)
         Drag(slider, {dragged});
         EXPECT_EQ(slider.value(), shown) << dragged;
     }
-    EXPECT_EQ(f.doc.UndoState(), UndoNothing);
+    EXPECT_EQ(f.doc.UndoState(), UndoDrawing);
     EXPECT_EQ(f.Position(), 30) << "nothing moves until the release";
     Drag(slider, {12});
     slider.setSliderDown(false);
+    EXPECT_EQ(f.doc.UndoState(), UndoNothing);
     EXPECT_EQ(f.Position(), 10);
     EXPECT_EQ(f.session->Slider().Position(), 10);
+}
+
+TEST(HistoryWnd, EscDuringADragPutsTheThumbBackAndLaterMovesDoNothing)
+{
+    HistoryFixture f;
+    CHistorySlider& slider = *f.window.Slider();
+    QWidget elsewhere; // Esc counts wherever the keyboard is
+    Drag(slider, {5});
+    f.session->Canvas().Paint({});
+    EXPECT_TRUE(f.session->Canvas().Previewing());
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QCoreApplication::sendEvent(&elsewhere, &esc);
+    EXPECT_FALSE(slider.isSliderDown());
+    EXPECT_EQ(slider.value(), 30);
+    EXPECT_EQ(f.doc.UndoState(), UndoDrawing);
+    f.session->Canvas().Paint({});
+    EXPECT_FALSE(f.session->Canvas().Previewing());
+    // The button is still held: the thumb no longer follows it, and its release moves nothing.
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&slider, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&slider, &release);
+    EXPECT_EQ(f.Position(), 30);
+    EXPECT_EQ(slider.value(), 30);
+}
+
+TEST(HistoryWnd, ADragEndsWhenTheWindowTurnsToAnotherDrawing)
+{
+    HistoryFixture f;
+    Drag(*f.window.Slider(), {5});
+    f.window.SetSession(nullptr);
+    f.session->Canvas().Paint({});
+    EXPECT_FALSE(f.session->Canvas().Previewing());
+    EXPECT_EQ(f.Position(), 30);
+    EXPECT_FALSE(f.session->Scrub().Active());
 }
 
 TEST(HistoryWnd, KeysOnTheSliderTakeEffectAtOnce)
