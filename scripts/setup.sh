@@ -9,6 +9,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev
           ffmpeg # ffprobe: the movie tests read the videos back
           qt6-image-formats-plugins # TIFF, WebP and more for Import and Load background
           qt6-wayland weston xwayland # Wayland desktops, and the compositor the tests use
+          dbus at-spi2-core # the Wayland tests choose File > Exit as a screen reader would
           lintian appstream) # the Debian package and its software-centre description
 missing=()
 for p in "${PACKAGES[@]}"; do
