@@ -4,16 +4,22 @@
 
 #include <QCoreApplication>
 
+#include "app/CommandLineArguments.h"
 #include "app/HeadlessCommands.h"
 #include "app/ProgramFolder.h"
 
 namespace {
 
-bool TakesValue(const QString& option)
+// The values of one option of the program's window, in the order given.
+QStringList ValuesOf(const QStringList& arguments, const QString& name)
 {
-    return option == QLatin1String("--seed") || option == QLatin1String("--quality")
-        || option == QLatin1String("--export") || option == QLatin1String("--autosave-seconds")
-        || option == QLatin1String("-platform") || option == QLatin1String("--platform");
+    const CommandLineArguments read(arguments, CommandForm::Main);
+    QStringList values;
+    for (const GivenOption& g : read.Given()) {
+        if (g.name == name)
+            values += g.values;
+    }
+    return values;
 }
 
 } // namespace
@@ -28,21 +34,15 @@ std::optional<int> RunCommandLineMode(int argc, char** argv)
 
 QString DrawingToOpen(const QStringList& arguments)
 {
-    for (int i = 0; i < arguments.size(); ++i) {
-        if (TakesValue(arguments[i]))
-            ++i;
-        else if (!arguments[i].startsWith(u'-'))
-            return arguments[i];
-    }
-    return {};
+    return CommandLineArguments(arguments, CommandForm::Main).Files().value(0);
 }
 
 std::optional<quint32> SeedOption(const QStringList& arguments)
 {
-    for (int i = 0; i + 1 < arguments.size(); ++i) {
+    for (const QString& value : ValuesOf(arguments, QStringLiteral("seed"))) {
         bool ok = false;
-        const uint seed = arguments[i + 1].toUInt(&ok);
-        if (arguments[i] == QLatin1String("--seed") && ok)
+        const uint seed = value.toUInt(&ok);
+        if (ok)
             return seed;
     }
     return std::nullopt;
@@ -50,10 +50,10 @@ std::optional<quint32> SeedOption(const QStringList& arguments)
 
 qint64 AutoSaveIntervalMs(const QStringList& arguments, int settingMinutes)
 {
-    for (int i = 0; i + 1 < arguments.size(); ++i) {
+    for (const QString& value : ValuesOf(arguments, QStringLiteral("autosave-seconds"))) {
         bool ok = false;
-        const int seconds = arguments[i + 1].toInt(&ok);
-        if (arguments[i] == QLatin1String("--autosave-seconds") && ok)
+        const int seconds = value.toInt(&ok);
+        if (ok)
             return qint64(std::max(seconds, 0)) * 1000;
     }
     return qint64(std::max(settingMinutes, 0)) * 60 * 1000;

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "app/CommandLineArguments.h"
 #include "app/HeadlessDrawing.h"
 #include "app/HeadlessOutput.h"
 #include "app/HeadlessImport.h"
@@ -39,57 +40,58 @@ int UsageError(const QString& why)
     return ::UsageError(why, HeadlessUsage());
 }
 
-bool TakeInt(const QStringList& args, int& i, int low, int high, int& out)
+bool IsMode(const QString& name)
 {
-    if (i + 1 >= args.size())
-        return false;
-    bool ok = false;
-    const long long v = args[++i].toLongLong(&ok);
-    if (!ok || v < low || v > high)
-        return false;
-    out = int(v);
-    return true;
+    return name == QLatin1String("export") || name == QLatin1String("info") || name == QLatin1String("list-shapes")
+        || name == QLatin1String("help") || name == QLatin1String("version");
+}
+
+// Takes one option into o; returns an error text, empty when the option is sound.
+QString Take(const GivenOption& g, Options& o)
+{
+    const QString mode = QStringLiteral("--") + g.name;
+    if (IsMode(g.name)) {
+        if (!o.mode.isEmpty() && o.mode != mode)
+            return QStringLiteral("choose one of --export, --info, --list-shapes");
+        o.mode = mode;
+        if (g.name == QLatin1String("export")) {
+            if (!g.Value())
+                return QStringLiteral("--export needs an output file");
+            o.output = *g.Value();
+        }
+    } else if (g.name == QLatin1String("records")) {
+        o.records = true;
+    } else if (g.name == QLatin1String("quality")) {
+        const auto value = IntValue(g.Value(), 1, 100);
+        if (!value)
+            return QStringLiteral("--quality needs a number from 1 to 100");
+        o.quality = *value;
+    } else if (g.name == QLatin1String("seed")) {
+        const auto value = IntValue(g.Value(), 0, 2147483647);
+        if (!value)
+            return QStringLiteral("--seed needs a number from 0 to 2147483647");
+        o.seed = quint32(*value);
+    } else if (g.name == QLatin1String("platform")) {
+        if (!g.Value()) // the window system, for the program's window only
+            return g.spelling + QStringLiteral(" needs a window system name");
+    } else if (g.name == QLatin1String("autosave-seconds")) {
+        if (!IntValue(g.Value(), 0, 86400)) // for the program's window only
+            return QStringLiteral("--autosave-seconds needs a number from 0 to 86400");
+    }
+    return {};
 }
 
 // Fills options; returns an error text, empty when the arguments are sound.
 QString Parse(const QStringList& args, Options& o)
 {
-    QStringList files;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        int value = 0;
-        if (a == QLatin1String("--export") || a == QLatin1String("--info") || a == QLatin1String("--list-shapes")
-            || a == QLatin1String("--help") || a == QLatin1String("-h") || a == QLatin1String("--version")) {
-            if (!o.mode.isEmpty() && o.mode != a)
-                return QStringLiteral("choose one of --export, --info, --list-shapes");
-            o.mode = a == QLatin1String("-h") ? QStringLiteral("--help") : a;
-            if (a == QLatin1String("--export")) {
-                if (i + 1 >= args.size())
-                    return QStringLiteral("--export needs an output file");
-                o.output = args[++i];
-            }
-        } else if (a == QLatin1String("--records")) {
-            o.records = true;
-        } else if (a == QLatin1String("--quality")) {
-            if (!TakeInt(args, i, 1, 100, value))
-                return QStringLiteral("--quality needs a number from 1 to 100");
-            o.quality = value;
-        } else if (a == QLatin1String("--seed")) {
-            if (!TakeInt(args, i, 0, 2147483647, value))
-                return QStringLiteral("--seed needs a number from 0 to 2147483647");
-            o.seed = quint32(value);
-        } else if (a == QLatin1String("-platform") || a == QLatin1String("--platform")) {
-            if (++i >= args.size()) // the window system, for the program's window only
-                return a + QStringLiteral(" needs a window system name");
-        } else if (a == QLatin1String("--autosave-seconds")) {
-            if (!TakeInt(args, i, 0, 86400, value)) // for the program's window only
-                return QStringLiteral("--autosave-seconds needs a number from 0 to 86400");
-        } else if (a.startsWith(QLatin1Char('-'))) {
-            return QStringLiteral("unknown option ") + a;
-        } else {
-            files << a;
-        }
+    const CommandLineArguments read(args, CommandForm::Main);
+    for (const GivenOption& g : read.Given()) {
+        if (const QString error = Take(g, o); !error.isEmpty())
+            return error;
     }
+    if (!read.Error().isEmpty())
+        return read.Error();
+    const QStringList& files = read.Files();
     if (o.mode == QLatin1String("--export") || o.mode == QLatin1String("--info")) {
         if (files.size() != 1)
             return o.mode + QStringLiteral(" needs one drawing file");

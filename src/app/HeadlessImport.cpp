@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSize>
 
+#include "app/CommandLineArguments.h"
 #include "app/HeadlessDrawing.h"
 #include "app/HeadlessOutput.h"
 #include "color/ColorsLayout.h"
@@ -31,92 +32,72 @@ int UsageError(const QString& why)
     return ::UsageError(why, HeadlessImportUsage());
 }
 
-std::optional<int> IntArg(const QStringList& args, int& i, int low, int high)
+QString TakeSetting(const GivenOption& g, ImportSettings& s)
 {
-    if (i + 1 >= args.size())
-        return std::nullopt;
-    bool ok = false;
-    const long long v = args[++i].toLongLong(&ok);
-    if (!ok || v < low || v > high)
-        return std::nullopt;
-    return int(v);
-}
-
-// One of the words, as its index; nothing for anything else.
-std::optional<int> WordArg(const QStringList& args, int& i, const QStringList& words)
-{
-    if (i + 1 >= args.size())
-        return std::nullopt;
-    const int at = int(words.indexOf(args[++i]));
-    return at < 0 ? std::nullopt : std::optional<int>(at);
-}
-
-QString ParseSetting(const QStringList& args, int& i, ImportOptions& o)
-{
-    const QString& a = args[i];
-    ImportSettings& s = o.settings;
-    if (a == QLatin1String("--colors")) {
-        const auto w = WordArg(args, i, {QStringLiteral("preserve"), QStringLiteral("new")});
+    const std::optional<QString> value = g.Value();
+    if (g.name == QLatin1String("colors")) {
+        const auto w = WordValue(value, {QStringLiteral("preserve"), QStringLiteral("new")});
         if (!w)
             return QStringLiteral("--colors needs preserve or new");
         s.colors = *w == 0 ? ImportColors::Preserve : ImportColors::UseNew;
-    } else if (a == QLatin1String("--color-slider") || a == QLatin1String("--globs")) {
-        const auto v = IntArg(args, i, 1, 10);
+    } else if (g.name == QLatin1String("color-slider") || g.name == QLatin1String("globs")) {
+        const auto v = IntValue(value, 1, 10);
         if (!v)
-            return a + QStringLiteral(" needs a number from 1 to 10");
-        (a == QLatin1String("--globs") ? s.globSlider : s.colorSlider) = *v;
-    } else if (a == QLatin1String("--order")) {
-        const auto w = WordArg(args, i, {QStringLiteral("image"), QStringLiteral("grid")});
+            return g.spelling + QStringLiteral(" needs a number from 1 to 10");
+        (g.name == QLatin1String("globs") ? s.globSlider : s.colorSlider) = *v;
+    } else if (g.name == QLatin1String("order")) {
+        const auto w = WordValue(value, {QStringLiteral("image"), QStringLiteral("grid")});
         if (!w)
             return QStringLiteral("--order needs image or grid");
         s.order = *w == 0 ? ImportOrder::FromImage : ImportOrder::Ordered;
-    } else if (a == QLatin1String("--background")) {
-        const auto w = WordArg(args, i, {QStringLiteral("keep"), QStringLiteral("remove")});
+    } else if (g.name == QLatin1String("background")) {
+        const auto w = WordValue(value, {QStringLiteral("keep"), QStringLiteral("remove")});
         if (!w)
             return QStringLiteral("--background needs keep or remove");
         s.background = *w == 0 ? ImportBackground::Keep : ImportBackground::Remove;
-    } else if (a == QLatin1String("--fit")) {
-        const auto w = WordArg(args, i, {QStringLiteral("fit"), QStringLiteral("stretch"),
-                                         QStringLiteral("normal")});
+    } else if (g.name == QLatin1String("fit")) {
+        const auto w = WordValue(value, {QStringLiteral("fit"), QStringLiteral("stretch"), QStringLiteral("normal")});
         if (!w)
             return QStringLiteral("--fit needs normal, fit or stretch");
         s.size = BackgroundSizing(*w);
+    }
+    return {};
+}
+
+QString Take(const GivenOption& g, ImportOptions& o)
+{
+    if (g.name == QLatin1String("size")) {
+        const auto w = IntValue(g.Value(), CDaubrixDoc::kMinSize, CDaubrixDoc::kMaxSize);
+        const auto h = g.values.size() == 2 ? IntValue(g.values[1], CDaubrixDoc::kMinSize, CDaubrixDoc::kMaxSize)
+                                            : std::nullopt;
+        if (!w || !h)
+            return QStringLiteral("--size needs a width and a height from 100 to 2048");
+        o.size = QSize(*w, *h);
+    } else if (g.name == QLatin1String("shape")) {
+        if (!g.Value())
+            return QStringLiteral("--shape needs a shape file name");
+        o.shape = *g.Value();
+    } else if (g.name == QLatin1String("seed")) {
+        const auto v = IntValue(g.Value(), 0, 2147483647);
+        if (!v)
+            return QStringLiteral("--seed needs a number from 0 to 2147483647");
+        o.seed = quint32(*v);
     } else {
-        return QStringLiteral("unknown option ") + a;
+        return TakeSetting(g, o.settings);
     }
     return {};
 }
 
 QString Parse(const QStringList& args, ImportOptions& o)
 {
-    QStringList files;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--import"))
-            continue;
-        if (a == QLatin1String("--size")) {
-            const auto w = IntArg(args, i, CDaubrixDoc::kMinSize, CDaubrixDoc::kMaxSize);
-            const auto h = w ? IntArg(args, i, CDaubrixDoc::kMinSize, CDaubrixDoc::kMaxSize) : std::nullopt;
-            if (!h)
-                return QStringLiteral("--size needs a width and a height from 100 to 2048");
-            o.size = QSize(*w, *h);
-        } else if (a == QLatin1String("--shape")) {
-            if (i + 1 >= args.size())
-                return QStringLiteral("--shape needs a shape file name");
-            o.shape = args[++i];
-        } else if (a == QLatin1String("--seed")) {
-            const auto v = IntArg(args, i, 0, 2147483647);
-            if (!v)
-                return QStringLiteral("--seed needs a number from 0 to 2147483647");
-            o.seed = quint32(*v);
-        } else if (a.startsWith(QLatin1Char('-'))) {
-            const QString error = ParseSetting(args, i, o);
-            if (!error.isEmpty())
-                return error;
-        } else {
-            files << a;
-        }
+    const CommandLineArguments read(args, CommandForm::Import);
+    for (const GivenOption& g : read.Given()) {
+        if (const QString error = Take(g, o); !error.isEmpty())
+            return error;
     }
+    if (!read.Error().isEmpty())
+        return read.Error();
+    const QStringList& files = read.Files();
     if (files.size() != 2)
         return QStringLiteral("--import needs a picture and a drawing file");
     o.picture = files[0];

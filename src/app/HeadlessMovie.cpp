@@ -1,6 +1,6 @@
 #include "app/HeadlessMovie.h"
 
-
+#include "app/CommandLineArguments.h"
 #include "app/HeadlessDrawing.h"
 #include "app/HeadlessOutput.h"
 #include "imaging/MovieOutput.h"
@@ -20,64 +20,60 @@ int UsageError(const QString& why)
     return ::UsageError(why, HeadlessMovieUsage());
 }
 
-// A number in [low, high] after the option, or an error text.
-QString TakeNumber(const QStringList& args, int& i, double low, double high, double& out)
+// A number in [low, high] as the option's value, or an error text.
+QString TakeNumber(const GivenOption& g, double low, double high, double& out)
 {
-    const QString option = args[i];
     bool ok = false;
-    const double value = i + 1 < args.size() ? args[++i].toDouble(&ok) : 0.0;
+    const double value = g.Value() ? g.Value()->toDouble(&ok) : 0.0;
     if (!ok || value < low || value > high)
-        return option + QStringLiteral(" needs a number from %1 to %2").arg(low).arg(high);
+        return g.spelling + QStringLiteral(" needs a number from %1 to %2").arg(low).arg(high);
     out = value;
     return {};
 }
 
-QString ParseOption(const QStringList& args, int& i, MovieOptions& o)
+QString Take(const GivenOption& g, MovieOptions& o)
 {
     MovieSettings& s = o.settings;
-    const QString& a = args[i];
     double value = 0;
     QString error;
-    if (a == QLatin1String("--movie")) {
-        if (i + 1 >= args.size())
+    if (g.name == QLatin1String("movie")) {
+        if (!g.Value())
             return QStringLiteral("--movie needs an output");
-        o.output = args[++i];
-    } else if (a == QLatin1String("--half")) {
+        o.output = *g.Value();
+    } else if (g.name == QLatin1String("half")) {
         s.halfSize = true;
-    } else if (a == QLatin1String("--section-ends")) {
+    } else if (g.name == QLatin1String("section-ends")) {
         s.frameAtSectionEnds = true;
-    } else if (a == QLatin1String("--fps")) {
-        error = TakeNumber(args, i, 1, 120, value);
+    } else if (g.name == QLatin1String("fps")) {
+        error = TakeNumber(g, 1, 120, value);
         s.framesPerSecond = int(value);
-    } else if (a == QLatin1String("--seconds")) {
-        error = TakeNumber(args, i, 0.1, 3600, value);
+    } else if (g.name == QLatin1String("seconds")) {
+        error = TakeNumber(g, 0.1, 3600, value);
         s.advance = MovieSettings::Advance::TotalSeconds;
         s.seconds = value;
-    } else if (a == QLatin1String("--globs-per-frame")) {
-        error = TakeNumber(args, i, 1, 1e9, value);
+    } else if (g.name == QLatin1String("globs-per-frame")) {
+        error = TakeNumber(g, 1, 1e9, value);
         s.advance = MovieSettings::Advance::GlobsPerFrame;
         s.globsPerFrame = int(value);
-    } else if (a == QLatin1String("--hold")) {
-        error = TakeNumber(args, i, 0, 60, value);
+    } else if (g.name == QLatin1String("hold")) {
+        error = TakeNumber(g, 0, 60, value);
         s.holdSeconds = value;
-    } else {
-        return QStringLiteral("unknown option ") + a;
     }
     return error;
 }
 
 QString Parse(const QStringList& args, MovieOptions& o)
 {
-    QStringList files;
-    for (int i = 0; i < args.size(); ++i) {
-        if (!args[i].startsWith(QLatin1Char('-'))) {
-            files << args[i];
-        } else if (const QString error = ParseOption(args, i, o); !error.isEmpty()) {
+    const CommandLineArguments read(args, CommandForm::Movie);
+    for (const GivenOption& g : read.Given()) {
+        if (const QString error = Take(g, o); !error.isEmpty())
             return error;
-        }
     }
-    if (args.contains(QStringLiteral("--seconds")) && args.contains(QStringLiteral("--globs-per-frame")))
+    if (!read.Error().isEmpty())
+        return read.Error();
+    if (read.IsGiven(QStringLiteral("seconds")) && read.IsGiven(QStringLiteral("globs-per-frame")))
         return QStringLiteral("choose one of --seconds and --globs-per-frame");
+    const QStringList& files = read.Files();
     if (o.output.isEmpty() || files.size() != 1)
         return QStringLiteral("--movie needs an output and one drawing file");
     if (!MovieKindOf(o.output))

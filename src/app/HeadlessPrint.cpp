@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/CommandLineArguments.h"
 #include "app/HeadlessDrawing.h"
 #include "app/HeadlessOutput.h"
 #include "imaging/PrintedPage.h"
@@ -21,47 +22,41 @@ int UsageError(const QString& why)
     return ::UsageError(why, HeadlessPrintUsage());
 }
 
-QString ParseOption(const QStringList& args, int& i, PrintPdfOptions& o)
+QString Take(const GivenOption& g, PrintPdfOptions& o)
 {
-    const QString& a = args[i];
-    if (a == QLatin1String("--no-center")) {
+    if (g.name == QLatin1String("no-center")) {
         o.print.centre = false;
         return {};
     }
-    if (i + 1 >= args.size())
-        return a + QStringLiteral(" needs a value");
-    const QString& value = args[++i];
-    if (a == QLatin1String("--print-pdf")) {
+    if (!g.Value())
+        return g.spelling + QStringLiteral(" needs a value");
+    const QString value = *g.Value();
+    if (g.name == QLatin1String("print-pdf")) {
         o.output = value;
-    } else if (a == QLatin1String("--dpu")) {
-        bool ok = false;
-        const int dots = value.toInt(&ok);
-        if (!ok || dots < 1 || dots > PrintLayout::kMaximumDotsPerUnit)
+    } else if (g.name == QLatin1String("dpu")) {
+        const auto dots = IntValue(value, 1, PrintLayout::kMaximumDotsPerUnit);
+        if (!dots)
             return QStringLiteral("--dpu needs a number from 1 to 2048");
-        o.dotsPerUnit = dots;
-    } else if (a == QLatin1String("--unit")) {
-        const int unit = int(QStringList{QStringLiteral("inch"), QStringLiteral("cm"), QStringLiteral("mm")}.indexOf(value));
-        if (unit < 0)
+        o.dotsPerUnit = *dots;
+    } else if (g.name == QLatin1String("unit")) {
+        const auto unit = WordValue(value, {QStringLiteral("inch"), QStringLiteral("cm"), QStringLiteral("mm")});
+        if (!unit)
             return QStringLiteral("--unit needs inch, cm or mm");
-        o.print.unit = PrintLayout::UnitFromIndex(unit);
-    } else {
-        return QStringLiteral("unknown option ") + a;
+        o.print.unit = PrintLayout::UnitFromIndex(*unit);
     }
     return {};
 }
 
 QString Parse(const QStringList& args, PrintPdfOptions& o)
 {
-    QStringList files;
-    for (int i = 0; i < args.size(); ++i) {
-        if (!args[i].startsWith(QLatin1Char('-'))) {
-            files << args[i];
-            continue;
-        }
-        const QString error = ParseOption(args, i, o);
-        if (!error.isEmpty())
+    const CommandLineArguments read(args, CommandForm::Print);
+    for (const GivenOption& g : read.Given()) {
+        if (const QString error = Take(g, o); !error.isEmpty())
             return error;
     }
+    if (!read.Error().isEmpty())
+        return read.Error();
+    const QStringList& files = read.Files();
     if (o.output.isEmpty() || files.size() != 1)
         return QStringLiteral("--print-pdf needs an output file and one drawing file");
     o.drawing = files.front();
