@@ -2,14 +2,6 @@
 
 #include "model/ByteReader.h"
 #include "model/ByteWriter.h"
-#include "shapes/ShapeTable.h"
-
-QRect CGlob::Draw(QImage& target, const ShapeTable& shapes) const
-{
-    if (shape >= shapes.Count())
-        return {};
-    return shapes.Shape(shape).Draw(target, x, y);
-}
 
 void CGlob::Store(ByteWriter& out) const
 {

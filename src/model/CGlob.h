@@ -2,12 +2,8 @@
 
 #include <cstdint>
 
-#include <QRect>
-
 class ByteReader;
 class ByteWriter;
-class QImage;
-class ShapeTable;
 
 // One stamp of a shape at a point of the drawing. It carries no colour: it is drawn in its
 // shape's colour of the moment. Held by value in lists, so it stays small (6 bytes).
@@ -20,10 +16,6 @@ struct CGlob
         : shape(std::uint8_t(shape_)), y(std::int16_t(y_)), x(std::int16_t(x_))
     {
     }
-
-    // Stamps the glob's shape centred on (x, y); returns the rectangle covered. Positions are
-    // signed, so a glob in the margin left of or above the drawing shows its inner part.
-    QRect Draw(QImage& target, const ShapeTable& shapes) const;
 
     // Stored form: x, y, shape (5 bytes).
     void Store(ByteWriter& out) const;

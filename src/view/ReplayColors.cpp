@@ -4,9 +4,9 @@
 
 QRect ShapePen::DrawOther(const StampTarget& target, int x, int y)
 {
-    const CShape& shape = *m_shape;
+    const ShapeStamper& shape = m_shape->Stamper();
     if (!shape.Reaches(target, y))
-        return shape.IsPrepared() ? shape.Covered(x, y) : QRect();
+        return m_shape->IsPrepared() ? shape.Covered(x, y) : QRect();
     if (m_stampReady && m_stamp.stride == target.stride)
         return shape.DrawCompiled(target, x, y, m_stamp, m_tones);
     if (!m_tonesReady) {

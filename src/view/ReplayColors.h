@@ -18,8 +18,8 @@ public:
     // Inline for the usual case, a stamp ready and the glob inside the band.
     QRect Draw(const StampTarget& target, int x, int y)
     {
-        if (m_stampReady && m_shape->DrawCompiledInside(target, x, y, m_stamp))
-            return m_shape->Covered(x, y);
+        if (m_stampReady && m_shape->Stamper().DrawCompiledInside(target, x, y, m_stamp))
+            return m_shape->Stamper().Covered(x, y);
         return DrawOther(target, x, y);
     }
 

@@ -204,9 +204,9 @@ enum class Ink { Clear, White, Black };
 
 Ink InkAt(const CShape& shape, int x, int y)
 {
-    if (shape.CursorMask().pixelIndex(x, y) == 0)
+    if (shape.Cursor().Mask().pixelIndex(x, y) == 0)
         return Ink::Clear;
-    return shape.CursorImage().pixelIndex(x, y) == 1 ? Ink::Black : Ink::White;
+    return shape.Cursor().Image().pixelIndex(x, y) == 1 ? Ink::Black : Ink::White;
 }
 
 TEST(CShapeTest, CursorOutlinesTheShapeInWhiteThenBlack)
@@ -216,9 +216,9 @@ TEST(CShapeTest, CursorOutlinesTheShapeInWhiteThenBlack)
     dot.setPixel(1, 1, qRgb(255, 0, 0));
     CShape shape(QStringLiteral("a_0.bmp"), dot);
     ASSERT_TRUE(shape.Prepare());
-    ASSERT_EQ(shape.CursorImage().size(), QSize(32, 32));
-    ASSERT_EQ(shape.CursorMask().format(), QImage::Format_Mono);
-    EXPECT_EQ(shape.CursorHotSpot(), QPoint(3, 3));
+    ASSERT_EQ(shape.Cursor().Image().size(), QSize(32, 32));
+    ASSERT_EQ(shape.Cursor().Mask().format(), QImage::Format_Mono);
+    EXPECT_EQ(shape.Cursor().HotSpot(), QPoint(3, 3));
 
     const QPoint at(3, 3); // the shape pixel, placed with the shape's top-left at (2, 2)
     EXPECT_EQ(InkAt(shape, at.x(), at.y()), Ink::Clear);
@@ -242,7 +242,7 @@ TEST(CShapeTest, CursorOfALargeShapeIsClippedAndKeepsItsHotSpotInside)
     big.setPixel(0, 0, kBackground);
     CShape shape(QStringLiteral("a_2.bmp"), big);
     ASSERT_TRUE(shape.Prepare());
-    EXPECT_EQ(shape.CursorHotSpot(), QPoint(22, 20));
+    EXPECT_EQ(shape.Cursor().HotSpot(), QPoint(22, 20));
     EXPECT_EQ(InkAt(shape, 31, 31), Ink::Clear);
     EXPECT_EQ(InkAt(shape, 1, 5), Ink::White);
     EXPECT_EQ(InkAt(shape, 0, 5), Ink::Black);
@@ -251,7 +251,7 @@ TEST(CShapeTest, CursorOfALargeShapeIsClippedAndKeepsItsHotSpotInside)
     huge.fill(qRgb(255, 0, 0));
     CShape hugeShape(QStringLiteral("a_2.bmp"), huge); // all background: an empty stamp
     ASSERT_TRUE(hugeShape.Prepare());
-    EXPECT_EQ(hugeShape.CursorHotSpot(), QPoint(31, 31));
+    EXPECT_EQ(hugeShape.Cursor().HotSpot(), QPoint(31, 31));
 }
 
 } // namespace

@@ -157,7 +157,7 @@ TEST(ReplayFastPaths, ShadingFourTonesAtOnceMatchesTheTextbookConversion)
     for (int hue = 0; hue <= 360; ++hue) {
         for (int sv : {0, 1, 128, 254, 255}) {
             const HsvColor c{std::int16_t(hue), std::uint8_t(sv), std::uint8_t(255 - sv)};
-            disc.PaintStamp(c.hue, c.saturation, c.value, stamp);
+            disc.Stamper().PaintStamp(c.hue, c.saturation, c.value, stamp);
             for (int y = 0; y < 14; ++y) {
                 for (int x = 0; x < 14; ++x) {
                     if (disc.Source().pixel(x, y) != disc.Source().pixel(0, 0)) {

@@ -145,7 +145,6 @@ void CDaubrixView::Refresh()
 {
     m_refreshQueued = false;
     PaintRequest request;
-    request.reactivated = std::exchange(m_reactivated, false);
     request.status = m_session.Status();
     const PaintReport report = m_session.Canvas().Paint(request);
     NoteReport(report);

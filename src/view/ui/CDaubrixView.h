@@ -29,8 +29,6 @@ public:
     const DrawingSession& Session() const { return m_session; }
     BackgroundHost& BackgroundStore() { return m_background; }
     void SetStatusSink(StatusSink* status) { m_session.SetStatusSink(status); }
-    // The program became the active application again: the next paint copies everything.
-    void SetReactivated() { m_reactivated = true; }
 
     QSize DrawingSize() const override;
     QPoint DrawingOffset() const override { return m_scroller.Offset(); }
@@ -113,7 +111,6 @@ private:
     ViewCursors m_cursors;
     ColorKeyRepaints m_ownColorKeys; // when the application lends none (tools and tests)
     bool m_refreshQueued = false;
-    bool m_reactivated = false;
     bool m_rightPressEndedOneShot = false; // that press's menu request is spent
     float m_penPressure = PointerModifiers::kNoPen; // while a pen's event is handled as the mouse's
 };

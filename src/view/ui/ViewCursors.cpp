@@ -26,7 +26,7 @@ int Choice(const DrawingTools& tools)
         return kSample;
     if (tools.modes.patternMode)
         return kPattern;
-    if (tools.shapes.Count() == 0 || tools.shapes.Current().CursorImage().isNull())
+    if (tools.shapes.Count() == 0 || tools.shapes.Current().Cursor().Image().isNull())
         return kArrow;
     return tools.shapes.CurrentIndex();
 }
@@ -47,7 +47,7 @@ QCursor CursorFor(const DrawingTools& tools, int choice, int block)
     default: break;
     }
     const CShape& shape = tools.shapes.Shape(choice);
-    const ZoomedCursor c = ZoomedCursor::Grow(shape.CursorImage(), shape.CursorMask(), shape.CursorHotSpot(), block);
+    const ZoomedCursor c = ZoomedCursor::Grow(shape.Cursor().Image(), shape.Cursor().Mask(), shape.Cursor().HotSpot(), block);
     return QCursor(QBitmap::fromImage(c.image), QBitmap::fromImage(c.mask), c.hotSpot.x(), c.hotSpot.y());
 }
 
