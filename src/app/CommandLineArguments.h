@@ -43,6 +43,18 @@ private:
     QStringList m_files;
 };
 
+// Hands each option given to take(option) in the order written, then adds the reader's own
+// error: the first fault as written, or empty when there is none.
+template <typename Take>
+QString TakeEach(const CommandLineArguments& read, Take take)
+{
+    for (const GivenOption& g : read.Given()) {
+        if (QString error = take(g); !error.isEmpty())
+            return error;
+    }
+    return read.Error();
+}
+
 // An option's value as a whole number in [low, high], or one of the words as its index;
 // nothing when it is missing or anything else.
 std::optional<int> IntValue(const std::optional<QString>& text, int low, int high);

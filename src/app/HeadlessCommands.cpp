@@ -85,12 +85,8 @@ QString Take(const GivenOption& g, Options& o)
 QString Parse(const QStringList& args, Options& o)
 {
     const CommandLineArguments read(args, CommandForm::Main);
-    for (const GivenOption& g : read.Given()) {
-        if (const QString error = Take(g, o); !error.isEmpty())
-            return error;
-    }
-    if (!read.Error().isEmpty())
-        return read.Error();
+    if (QString error = TakeEach(read, [&o](const GivenOption& g) { return Take(g, o); }); !error.isEmpty())
+        return error;
     const QStringList& files = read.Files();
     if (o.mode == QLatin1String("--export") || o.mode == QLatin1String("--info")) {
         if (files.size() != 1)

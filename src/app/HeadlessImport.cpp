@@ -91,12 +91,8 @@ QString Take(const GivenOption& g, ImportOptions& o)
 QString Parse(const QStringList& args, ImportOptions& o)
 {
     const CommandLineArguments read(args, CommandForm::Import);
-    for (const GivenOption& g : read.Given()) {
-        if (const QString error = Take(g, o); !error.isEmpty())
-            return error;
-    }
-    if (!read.Error().isEmpty())
-        return read.Error();
+    if (QString error = TakeEach(read, [&o](const GivenOption& g) { return Take(g, o); }); !error.isEmpty())
+        return error;
     const QStringList& files = read.Files();
     if (files.size() != 2)
         return QStringLiteral("--import needs a picture and a drawing file");

@@ -65,12 +65,8 @@ QString Take(const GivenOption& g, MovieOptions& o)
 QString Parse(const QStringList& args, MovieOptions& o)
 {
     const CommandLineArguments read(args, CommandForm::Movie);
-    for (const GivenOption& g : read.Given()) {
-        if (const QString error = Take(g, o); !error.isEmpty())
-            return error;
-    }
-    if (!read.Error().isEmpty())
-        return read.Error();
+    if (QString error = TakeEach(read, [&o](const GivenOption& g) { return Take(g, o); }); !error.isEmpty())
+        return error;
     if (read.IsGiven(QStringLiteral("seconds")) && read.IsGiven(QStringLiteral("globs-per-frame")))
         return QStringLiteral("choose one of --seconds and --globs-per-frame");
     const QStringList& files = read.Files();

@@ -50,12 +50,8 @@ QString Take(const GivenOption& g, PrintPdfOptions& o)
 QString Parse(const QStringList& args, PrintPdfOptions& o)
 {
     const CommandLineArguments read(args, CommandForm::Print);
-    for (const GivenOption& g : read.Given()) {
-        if (const QString error = Take(g, o); !error.isEmpty())
-            return error;
-    }
-    if (!read.Error().isEmpty())
-        return read.Error();
+    if (QString error = TakeEach(read, [&o](const GivenOption& g) { return Take(g, o); }); !error.isEmpty())
+        return error;
     const QStringList& files = read.Files();
     if (o.output.isEmpty() || files.size() != 1)
         return QStringLiteral("--print-pdf needs an output file and one drawing file");

@@ -65,43 +65,40 @@ void TransferCommands::Changed(CDaubrixView& view)
 
 // Each command checks its rule again as it runs: a key pressed just after the drawing changed
 // may reach a command whose button has not caught up yet. The dialog runs the event loop, so
-// the view is looked up again after it.
+// the view is looked up again after it. Null when there is nothing to take.
+CDaubrixView* TransferCommands::AskForRun(const CRunChoiceDlg::Question& question, RunRange& range,
+                                          const QString& command)
+{
+    if (!TakingView() || !CRunChoiceDlg::Ask(question, range, &m_dialogParent))
+        return nullptr;
+    CDaubrixView* v = TakingView();
+    if (v && !v->Session().Transfers().HasRun(range)) {
+        ReportNothingTaken(command);
+        return nullptr;
+    }
+    return v;
+}
+
 void TransferCommands::RunCut()
 {
-    if (!TakingView() || !CRunChoiceDlg::Ask(CRunChoiceDlg::kCut, m_stores.cutRange, &m_dialogParent))
-        return;
-    CDaubrixView* v = TakingView();
-    if (!v)
-        return;
-    if (!v->Session().Transfers().HasRun(m_stores.cutRange))
-        return ReportNothingTaken(QCoreApplication::translate("TransferCommands", "Cut"));
-    if (v->Session().Transfers().Cut(m_stores.clip, m_stores.cutRange))
+    CDaubrixView* v = AskForRun(CRunChoiceDlg::kCut, m_stores.cutRange,
+                                QCoreApplication::translate("TransferCommands", "Cut"));
+    if (v && v->Session().Transfers().Cut(m_stores.clip, m_stores.cutRange))
         Changed(*v);
 }
 
 void TransferCommands::RunCopy()
 {
-    if (!TakingView() || !CRunChoiceDlg::Ask(CRunChoiceDlg::kCopy, m_stores.copyRange, &m_dialogParent))
-        return;
-    CDaubrixView* v = TakingView();
-    if (!v)
-        return;
-    if (!v->Session().Transfers().HasRun(m_stores.copyRange))
-        return ReportNothingTaken(QCoreApplication::translate("TransferCommands", "Copy"));
-    v->Session().Transfers().Copy(m_stores.clip, m_stores.copyRange);
+    if (CDaubrixView* v = AskForRun(CRunChoiceDlg::kCopy, m_stores.copyRange,
+                                    QCoreApplication::translate("TransferCommands", "Copy")))
+        v->Session().Transfers().Copy(m_stores.clip, m_stores.copyRange);
 }
 
 void TransferCommands::RunDefinePattern()
 {
-    if (!TakingView()
-        || !CRunChoiceDlg::Ask(CRunChoiceDlg::kDefinePattern, m_stores.patternRange, &m_dialogParent))
-        return;
-    CDaubrixView* v = TakingView();
-    if (!v)
-        return;
-    if (!v->Session().Transfers().HasRun(m_stores.patternRange))
-        return ReportNothingTaken(QCoreApplication::translate("TransferCommands", "Define Pattern"));
-    v->Session().Transfers().DefinePattern(m_stores.pattern, m_stores.patternRange);
+    if (CDaubrixView* v = AskForRun(CRunChoiceDlg::kDefinePattern, m_stores.patternRange,
+                                    QCoreApplication::translate("TransferCommands", "Define Pattern")))
+        v->Session().Transfers().DefinePattern(m_stores.pattern, m_stores.patternRange);
 }
 
 void TransferCommands::RunPaste()

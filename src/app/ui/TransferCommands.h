@@ -1,5 +1,8 @@
 #pragma once
 
+#include "imaging/TransferStores.h"
+#include "imaging/ui/CRunChoiceDlg.h"
+
 class CDaubrixView;
 class CommandRegistry;
 class QString;
@@ -28,6 +31,7 @@ private:
     void Changed(CDaubrixView& view);
     // The active view, when it has a glob before its history position to take.
     CDaubrixView* TakingView() const;
+    CDaubrixView* AskForRun(const CRunChoiceDlg::Question& question, RunRange& range, const QString& command);
     // The range chosen holds no glob: nothing changed, and the status bar says why.
     void ReportNothingTaken(const QString& command);
 
