@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/CDaubrixDoc.h"
-#include "model/DepthSimulation.h"
+#include "edit/DepthSimulation.h"
 #include "shapes/ShapeTable.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "color/AutoChange.h"
 #include "color/RandomGenerator.h"
-#include "imaging/ImportPlacement.h"
+#include "edit/ImportPlacement.h"
 #include "model/CDaubrixDoc.h"
 #include "shapes/ShapeTable.h"
 

@@ -19,7 +19,7 @@
 #include "color/AutoChange.h"
 #include "color/RandomGenerator.h"
 #include "model/CDaubrixDoc.h"
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 #include "view/DrawingSession.h"
 #include "view/KeyframeBudget.h"
 

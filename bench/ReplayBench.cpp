@@ -19,7 +19,7 @@
 #include "imaging/PaddedImage.h"
 #include "model/CDaubrixDoc.h"
 #include "shapes/ShapeTable.h"
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 #include "view/DrawingSession.h"
 #include "view/KeyframeBudget.h"
 

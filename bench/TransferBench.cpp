@@ -5,9 +5,9 @@
 #include "BenchShapes.h"
 #include "color/AutoChange.h"
 #include "color/RandomGenerator.h"
-#include "imaging/TransferStores.h"
+#include "edit/TransferStores.h"
 #include "model/CDaubrixDoc.h"
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 #include "view/DrawingSession.h"
 
 namespace {

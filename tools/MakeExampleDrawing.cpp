@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "app/HeadlessDrawing.h"
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 #include "view/DrawingSession.h"
 
 namespace {

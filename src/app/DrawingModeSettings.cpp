@@ -2,7 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "color/AutoChange.h"
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 
 void ModesFromSettings(const AppSettings& s, DrawingModes& modes, AutoChangeState& drift)
 {

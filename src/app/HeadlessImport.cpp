@@ -10,9 +10,9 @@
 #include "app/HeadlessDrawing.h"
 #include "app/HeadlessOutput.h"
 #include "color/ColorsLayout.h"
-#include "imaging/ImportPlacement.h"
+#include "edit/ImportPlacement.h"
 #include "imaging/PictureFile.h"
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 #include "view/DrawingSession.h"
 
 namespace

@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QRect>
 
-#include "view/Symmetry.h"
+#include "edit/Symmetry.h"
 
 // Where the centre of symmetry shows on screen while a mirror or polar mode is on: a small
 // cross-hair at the centre, the mirror axes across the drawing, the polar spokes. Drawn over

@@ -4,9 +4,9 @@
 
 #include "shapes/ShapeCommands.h"
 #include "shapes/ShapeTable.h"
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 #include "view/DrawingSession.h"
-#include "view/PaletteLink.h"
+#include "edit/PaletteLink.h"
 
 namespace {
 

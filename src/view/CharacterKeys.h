@@ -4,7 +4,7 @@
 
 #include <QChar>
 
-#include "view/ColorKeyRepaints.h"
+#include "edit/ColorKeyRepaints.h"
 
 class DrawingSession;
 

@@ -8,7 +8,7 @@
 #include "imaging/PaddedImage.h"
 #include "model/CDaubrixDoc.h"
 #include "shapes/ShapeTable.h"
-#include "view/StatusSink.h"
+#include "edit/StatusSink.h"
 
 namespace {
 

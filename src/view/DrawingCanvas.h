@@ -9,6 +9,7 @@
 #include "view/GlobReplay.h"
 #include "view/Keyframes.h"
 #include "view/ReplayColors.h"
+#include "edit/DrawingPicture.h"
 
 class CDaubrixDoc;
 class ShapeTable;
@@ -36,7 +37,7 @@ struct PaintReport
 // image, the undo image taken at the undo base, and the background picture. Globs below the
 // history position are shown; the paint replays the pending ones. Painting reads the
 // drawing's records and writes pixels: the shapes keep their own colours.
-class DrawingCanvas
+class DrawingCanvas final : public DrawingPicture
 {
 public:
     DrawingCanvas(CDaubrixDoc& doc, const ShapeTable& shapes);
@@ -54,38 +55,38 @@ public:
     void RemoveBackground();
 
     // How many globs are shown; the later ones are kept but hidden.
-    int HistoryPosition() const { return m_historyPosition; }
-    void SetHistoryPosition(int position) { m_historyPosition = position; }
+    int HistoryPosition() const override { return m_historyPosition; }
+    void SetHistoryPosition(int position) override { m_historyPosition = position; }
     // The history position moves on to `position`; the globs in between are painted on top.
-    void AdvanceTo(int position);
+    void AdvanceTo(int position) override;
     // One more glob was added for the next paint to draw.
-    void AddPending() { ++m_pendingCount; }
+    void AddPending() override { ++m_pendingCount; }
     // The glob count at the last snapshot of the undo image.
-    int UndoBase() const { return m_undoBase; }
+    int UndoBase() const override { return m_undoBase; }
     // Globs below the undo base were taken out or put back: the base follows them (the
     // caller rebuilds the undo image).
-    void SetUndoBase(int base) { m_undoBase = base; }
+    void SetUndoBase(int base) override { m_undoBase = base; }
     bool NeedsFirstPaint() const { return m_firstPaint; }
 
     // A stroke began: its globs appear as they come, without the wait cursor.
-    void StrokeStarted() { m_waitCursor = false; }
+    void StrokeStarted() override { m_waitCursor = false; }
     // Whether the last placement was left out by Skipping (then nothing is copied at the end).
-    void SetPlacementSkipped(bool skipped) { m_lastPlacementSkipped = skipped; }
+    void SetPlacementSkipped(bool skipped) override { m_lastPlacementSkipped = skipped; }
     // The window got the focus from another drawing window: the next paint copies everything.
     void CopyAllOnNextPaint() { m_refocus = true; }
     // The next paint shows the wait cursor while it replays.
-    void WaitWhilePainting() { m_waitCursor = true; }
+    void WaitWhilePainting() override { m_waitCursor = true; }
     // The next paint starts the picture afresh (from the undo image or the paper).
-    void RequestRegeneration() { m_regenerateRequest = true; }
+    void RequestRegeneration() override { m_regenerateRequest = true; }
 
     void ClearCanvas(QImage& image) const;
-    void CopyToUndoImage();
-    void RebuildUndoImage(StatusSink* status);
-    void RegenerateFromUndo();
-    void Regenerate(); // the Regenerate command
+    void CopyToUndoImage() override;
+    void RebuildUndoImage(StatusSink* status) override;
+    void RegenerateFromUndo() override;
+    void Regenerate() override; // the Regenerate command
     // After the history position moved: from the undo image when the position is at or above
     // the undo base, otherwise the whole drawing again (the undo image holds globs not shown).
-    void RedrawAtHistoryPosition();
+    void RedrawAtHistoryPosition() override;
 
     PaintReport Paint(const PaintRequest& request);
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "model/CDaubrixDoc.h"
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 #include "view/DrawingSession.h"
-#include "view/OneShotModes.h"
-#include "view/UndoState.h"
+#include "edit/OneShotModes.h"
+#include "edit/UndoState.h"
 
 namespace {
 

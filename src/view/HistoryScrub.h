@@ -1,7 +1,7 @@
 #pragma once
 
-struct DrawingState;
-class DrawingHistory;
+class DrawingCanvas;
+class DrawingEditor;
 
 // A drag of the Drawing History thumb: the picture follows the thumb while it moves, but the
 // history position, the undo state and the sections change only when it is let go, as a
@@ -9,7 +9,7 @@ class DrawingHistory;
 class HistoryScrub
 {
 public:
-    HistoryScrub(DrawingState& state, DrawingHistory& history) : m_s(state), m_history(history) {}
+    HistoryScrub(DrawingCanvas& canvas, DrawingEditor& editor) : m_canvas(canvas), m_editor(editor) {}
 
     bool Active() const { return m_active; }
     // The thumb moved to `position` with the button held: it snaps to the ends of strokes
@@ -21,7 +21,7 @@ public:
     void Cancel();
 
 private:
-    DrawingState& m_s;
-    DrawingHistory& m_history;
+    DrawingCanvas& m_canvas;
+    DrawingEditor& m_editor;
     bool m_active = false;
 };

@@ -1,6 +1,6 @@
 #include "view/PatternModeCommand.h"
 
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 
 ModeEffects PatternCommand(DrawingModes& modes, RunColors& colors, CtrlKey ctrl, const PatternDialog& dialog)
 {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "imaging/TransferStores.h"
+#include "edit/TransferStores.h"
 #include "view/DrawingModeCommands.h"
 
 // Shows the "Pattern" dialog with the current values; on OK writes them back and returns true.

@@ -8,10 +8,10 @@
 #include "model/CDaubrixDoc.h"
 #include "shapes/ShapeCommands.h"
 #include "shapes/ShapeTable.h"
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 #include "view/DrawingSession.h"
-#include "view/OneShotModes.h"
-#include "view/PaletteLink.h"
+#include "edit/OneShotModes.h"
+#include "edit/PaletteLink.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessDrawing.h"
 #include "app/ProgramVersion.h"
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 #include "view/DrawingSession.h"
 
 #include <QCoreApplication>

@@ -14,7 +14,7 @@
 #include "app/HeadlessDrawing.h"
 #include "imaging/MovieOutput.h"
 #include "imaging/PngSequenceWriter.h"
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 #include "view/DrawingSession.h"
 #include "view/MovieRecorder.h"
 

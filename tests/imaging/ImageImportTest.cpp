@@ -1,5 +1,5 @@
 #include "imaging/ImageSampling.h"
-#include "imaging/ImportPlacement.h"
+#include "edit/ImportPlacement.h"
 
 #include <QColor>
 

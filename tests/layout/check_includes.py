@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Checks that the source folders include one another only downwards.
 
-The folders stand in the order files -> color -> shapes -> model -> imaging -> view -> app: a file may
-include headers of its own folder and of lower folders only. imaging (picture files in and
-out) sits beside view but below it: the view stores backgrounds through it, never the
-reverse. Code outside a ui/ folder never includes ui/ code.
+The folders stand in the order files -> color -> shapes -> model -> imaging -> edit -> view -> app:
+a file may include headers of its own folder and of lower folders only. imaging reads and
+writes pictures; edit holds everything that changes a drawing's records and knows the
+picture on screen only through its own interface; view draws and turns events into editor
+calls. Code outside a ui/ folder never includes ui/ code.
 A header and its source count as one module, and the modules' includes form no cycle.
 
 Usage: check_includes.py SRC_DIR. Prints every offence and exits 1 when there is any.
@@ -13,7 +14,7 @@ import os
 import re
 import sys
 
-RANK = {"files": -1, "color": 0, "shapes": 1, "model": 2, "imaging": 3, "view": 4, "app": 5}
+RANK = {"files": -1, "color": 0, "shapes": 1, "model": 2, "imaging": 3, "edit": 4, "view": 5, "app": 6}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 

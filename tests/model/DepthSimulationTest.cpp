@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/DepthSimulation.h"
+#include "edit/DepthSimulation.h"
 #include "model/GlobStore.h"
 #include "model/Sections.h"
 

@@ -10,10 +10,10 @@
 #include "shapes/ShapeCommands.h"
 #include "shapes/ShapeTable.h"
 #include "view/CharacterKeys.h"
-#include "view/ColorKeyRepaints.h"
-#include "view/DrawingModes.h"
+#include "edit/ColorKeyRepaints.h"
+#include "edit/DrawingModes.h"
 #include "view/DrawingSession.h"
-#include "view/OneShotModes.h"
+#include "edit/OneShotModes.h"
 
 namespace {
 

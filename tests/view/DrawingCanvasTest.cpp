@@ -1,7 +1,7 @@
 #include "SessionFixture.h"
 
 #include "view/ColorChangeCursor.h"
-#include "view/StatusSink.h"
+#include "edit/StatusSink.h"
 
 #include <gtest/gtest.h>
 

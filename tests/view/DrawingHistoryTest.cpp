@@ -1,7 +1,7 @@
 #include "SessionFixture.h"
 
-#include "view/StatusSink.h"
-#include "view/UndoState.h"
+#include "edit/StatusSink.h"
+#include "edit/UndoState.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "view/DrawingModeCommands.h"
-#include "view/OneShotModes.h"
-#include "view/UndoState.h"
+#include "edit/OneShotModes.h"
+#include "edit/UndoState.h"
 
 namespace {
 

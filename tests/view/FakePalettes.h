@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "view/PaletteLink.h"
+#include "edit/PaletteLink.h"
 
 // Records what the drawing engine asks of the Colors and Shapes windows.
 struct FakePalettes final : PaletteLink

@@ -3,9 +3,9 @@
 #include <new>
 #include <random>
 
-#include "imaging/GlobRunRecords.h"
-#include "view/GlobTransfers.h"
-#include "view/UndoState.h"
+#include "edit/GlobRunRecords.h"
+#include "edit/GlobTransfers.h"
+#include "edit/UndoState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "SessionFixture.h"
 
-#include "view/GlobTransfers.h"
+#include "edit/GlobTransfers.h"
 #include "view/PatternModeCommand.h"
-#include "view/UndoState.h"
+#include "edit/UndoState.h"
 
 #include <gtest/gtest.h>
 

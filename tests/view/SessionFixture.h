@@ -7,11 +7,11 @@
 
 #include "color/AutoChange.h"
 #include "color/RandomGenerator.h"
-#include "imaging/TransferStores.h"
+#include "edit/TransferStores.h"
 #include "model/CDaubrixDoc.h"
 #include "shapes/ShapeTable.h"
-#include "view/DrawingModes.h"
-#include "view/OneShotModes.h"
+#include "edit/DrawingModes.h"
+#include "edit/OneShotModes.h"
 #include "view/DrawingSession.h"
 
 // A 200 x 100 drawing with two 3 x 3 plus-shaped shapes, no jitter and no symmetry unless a

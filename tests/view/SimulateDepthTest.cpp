@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/DepthSimulation.h"
-#include "view/UndoState.h"
+#include "edit/DepthSimulation.h"
+#include "edit/UndoState.h"
 
 namespace {
 

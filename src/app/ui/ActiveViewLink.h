@@ -3,7 +3,7 @@
 #include <QObject>
 
 #include "color/ActiveDrawing.h"
-#include "view/PaletteLink.h"
+#include "edit/PaletteLink.h"
 
 class ColorPalette;
 class QMdiArea;

@@ -12,12 +12,12 @@
 #include "app/ui/FrameContext.h"
 #include "color/AutoChange.h"
 #include "color/RandomGenerator.h"
-#include "imaging/TransferStores.h"
+#include "edit/TransferStores.h"
 #include "view/CharacterKeys.h"
-#include "view/DrawingModes.h"
-#include "view/DrawingTools.h"
+#include "edit/DrawingModes.h"
+#include "edit/DrawingTools.h"
 #include "view/KeyframeBudget.h"
-#include "view/OneShotModes.h"
+#include "edit/OneShotModes.h"
 #include "shapes/ShapeTable.h"
 
 class QDialog;

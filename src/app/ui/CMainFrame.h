@@ -6,7 +6,7 @@
 
 #include "app/ui/FrameContext.h"
 #include "app/ui/PaletteList.h"
-#include "view/StatusSink.h"
+#include "edit/StatusSink.h"
 
 class QMdiArea;
 class QMenu;

@@ -9,7 +9,7 @@
 #include "color/AutoChange.h"
 #include "color/ui/CAutoChangeDlg.h"
 #include "shapes/ShapeTable.h"
-#include "view/PaletteLink.h"
+#include "edit/PaletteLink.h"
 #include "view/ui/CDaubrixView.h"
 
 using enum CommandId;

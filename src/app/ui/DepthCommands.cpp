@@ -6,7 +6,7 @@
 #include "app/CommandTable.h"
 #include "app/ui/CommandRegistry.h"
 #include "app/ui/WorkspaceViews.h"
-#include "view/StatusSink.h"
+#include "edit/StatusSink.h"
 #include "view/ui/CDaubrixView.h"
 #include "view/ui/CSimulateDepthDlg.h"
 

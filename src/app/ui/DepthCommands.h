@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "model/DepthSimulation.h"
+#include "edit/DepthSimulation.h"
 
 class CommandRegistry;
 class QWidget;

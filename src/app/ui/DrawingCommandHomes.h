@@ -13,7 +13,7 @@
 #include "app/ui/ViewContextMenu.h"
 #include "app/ui/WorkspaceViews.h"
 #include "app/ui/ZoomCommands.h"
-#include "view/DrawingTools.h"
+#include "edit/DrawingTools.h"
 
 class CMainFrame;
 

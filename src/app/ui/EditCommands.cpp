@@ -6,8 +6,8 @@
 #include "app/ui/WorkspaceViews.h"
 #include "color/ui/CConfirmDlg.h"
 #include "model/CDaubrixDoc.h"
-#include "view/OneShotModes.h"
-#include "view/UndoState.h"
+#include "edit/OneShotModes.h"
+#include "edit/UndoState.h"
 #include "view/ui/CDaubrixView.h"
 
 using enum CommandId;

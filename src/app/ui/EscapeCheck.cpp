@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "app/ui/ShellMessageBox.h"
-#include "view/StatusSink.h"
+#include "edit/StatusSink.h"
 
 EscapeCheck::EscapeCheck(QWidget* parent, QString question, StatusSink* status)
     : m_parent(parent), m_question(std::move(question)), m_status(status)

@@ -14,7 +14,7 @@
 #include "imaging/PngSequenceWriter.h"
 #include "model/CDaubrixDoc.h"
 #include "view/MovieRecorder.h"
-#include "view/StatusSink.h"
+#include "edit/StatusSink.h"
 #include "view/ui/CDaubrixView.h"
 #include "view/ui/CMovieDlg.h"
 

@@ -6,12 +6,12 @@
 #include "app/ui/CommandRegistry.h"
 #include "app/ui/CtrlKeyHeld.h"
 #include "app/ui/WorkspaceViews.h"
-#include "imaging/TransferStores.h"
-#include "imaging/ui/CPatternDlg.h"
-#include "imaging/ui/CRunChoiceDlg.h"
-#include "view/DrawingModes.h"
+#include "edit/TransferStores.h"
+#include "edit/ui/CPatternDlg.h"
+#include "edit/ui/CRunChoiceDlg.h"
+#include "edit/DrawingModes.h"
 #include "view/PatternModeCommand.h"
-#include "view/StatusSink.h"
+#include "edit/StatusSink.h"
 #include "view/ui/CDaubrixView.h"
 
 using enum CommandId;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "imaging/TransferStores.h"
-#include "imaging/ui/CRunChoiceDlg.h"
+#include "edit/TransferStores.h"
+#include "edit/ui/CRunChoiceDlg.h"
 
 class CDaubrixView;
 class CommandRegistry;

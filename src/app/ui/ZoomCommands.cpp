@@ -11,7 +11,7 @@
 #include "app/ui/CommandRegistry.h"
 #include "app/ui/WorkspaceViews.h"
 #include "model/CDaubrixDoc.h"
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 #include "view/ui/CDaubrixView.h"
 
 using enum CommandId;

@@ -2,7 +2,7 @@
 
 #include <QSlider>
 
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 
 CAmountDlg::CAmountDlg(const AmountDialogDescription& description, DrawingModes& modes, QWidget* parent)
     : CModeDlg(tr(description.title), modes.*description.on, parent), m_description(description), m_modes(modes)

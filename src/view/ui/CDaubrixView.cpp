@@ -14,11 +14,11 @@
 
 #include "model/CDaubrixDoc.h"
 #include "view/DrawingModeCommands.h"
-#include "view/DrawingModes.h"
-#include "view/OneShotModes.h"
+#include "edit/DrawingModes.h"
+#include "edit/OneShotModes.h"
 #include "view/CentreMarker.h"
 #include "view/Sampling.h"
-#include "view/StatusSink.h"
+#include "edit/StatusSink.h"
 
 namespace {
 

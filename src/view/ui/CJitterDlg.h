@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 #include "view/ui/CAmountDlg.h"
 
 // The "Jitter" dialog: Jitter on or off and how far it scatters; OK writes both back.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 #include "view/ui/CAmountDlg.h"
 
 // The "Lines" dialog: Lines on or off and how densely a row is laid; OK writes both back.

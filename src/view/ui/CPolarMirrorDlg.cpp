@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 #include "view/ui/CSpinEdit.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "model/DepthSimulation.h"
+#include "edit/DepthSimulation.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 
 CSkippingDlg::CSkippingDlg(DrawingModes& modes, QWidget* parent)
     : CModeDlg(tr("Skipping"), modes.skipping, parent), m_modes(modes), m_multiplier(new QSpinBox)

@@ -5,9 +5,9 @@
 
 #include "shapes/ShapeTable.h"
 #include "view/CursorArt.h"
-#include "view/DrawingModes.h"
-#include "view/DrawingTools.h"
-#include "view/OneShotModes.h"
+#include "edit/DrawingModes.h"
+#include "edit/DrawingTools.h"
+#include "edit/OneShotModes.h"
 #include "view/ZoomedCursor.h"
 
 namespace {

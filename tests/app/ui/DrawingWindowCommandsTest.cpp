@@ -32,8 +32,8 @@
 #include "imaging/JpegFile.h"
 #include "model/CDaubrixDoc.h"
 #include "imaging/ui/CLoadBackgroundDlg.h"
-#include "view/PaletteLink.h"
-#include "view/UndoState.h"
+#include "edit/PaletteLink.h"
+#include "edit/UndoState.h"
 #include "view/ui/CDaubrixView.h"
 
 namespace

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "app/ui/ShellMessageBox.h"
-#include "view/StatusSink.h"
+#include "edit/StatusSink.h"
 
 #include <gtest/gtest.h>
 

@@ -25,7 +25,7 @@
 #include "app/ui/DrawingWindows.h"
 #include "imaging/JpegFile.h"
 #include "model/CDaubrixDoc.h"
-#include "view/OneShotModes.h"
+#include "edit/OneShotModes.h"
 #include "view/ui/CDaubrixView.h"
 #include "view/ui/CHistoryWnd.h"
 

@@ -11,7 +11,7 @@
 #include "app/ui/CMainFrame.h"
 #include "app/ui/CommandActions.h"
 #include "app/ui/DrawingWindows.h"
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 #include "view/ui/CDaubrixView.h"
 
 namespace

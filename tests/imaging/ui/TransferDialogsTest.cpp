@@ -1,5 +1,5 @@
-#include "imaging/ui/CPatternDlg.h"
-#include "imaging/ui/CRunChoiceDlg.h"
+#include "edit/ui/CPatternDlg.h"
+#include "edit/ui/CRunChoiceDlg.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "view/SessionFixture.h"
-#include "view/UndoState.h"
+#include "edit/UndoState.h"
 #include "view/ui/CHistorySlider.h"
 #include "view/ui/SectionIcons.h"
 

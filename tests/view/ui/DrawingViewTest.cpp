@@ -10,7 +10,7 @@
 
 #include "view/DrawingModeCommands.h"
 #include "view/Sampling.h"
-#include "view/UndoState.h"
+#include "edit/UndoState.h"
 #include "view/ui/CDaubrixView.h"
 
 #include <gtest/gtest.h>

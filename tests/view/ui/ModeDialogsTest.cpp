@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-#include "view/DrawingModes.h"
+#include "edit/DrawingModes.h"
 
 namespace {
 

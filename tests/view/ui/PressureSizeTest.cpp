@@ -5,7 +5,7 @@
 #include <QPointingDevice>
 #include <QTabletEvent>
 
-#include "view/PressureSizing.h"
+#include "edit/PressureSizing.h"
 #include "view/ui/CDaubrixView.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "model/DepthSimulation.h"
+#include "edit/DepthSimulation.h"
 #include "view/ui/CSimulateDepthDlg.h"
 
 namespace {

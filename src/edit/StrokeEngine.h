@@ -6,7 +6,7 @@
 #include <QPoint>
 
 #include "color/AutoChange.h"
-#include "view/PressureSizing.h"
+#include "edit/PressureSizing.h"
 
 class DrawingHistory;
 struct DrawingState;

@@ -1,11 +1,11 @@
-#include "view/PatternStamp.h"
+#include "edit/PatternStamp.h"
 
 #include <optional>
 
 #include "model/CDaubrixDoc.h"
 #include "shapes/ShapeTable.h"
-#include "view/DrawingState.h"
-#include "view/StatusSink.h"
+#include "edit/DrawingState.h"
+#include "edit/StatusSink.h"
 
 void PatternStamp::StampAt(QPoint point, const GlobRunStore& pattern, RunColors colors)
 {
@@ -25,8 +25,8 @@ void PatternStamp::StampAt(QPoint point, const GlobRunStore& pattern, RunColors 
 
 int PatternStamp::Advance(int laid)
 {
-    const int position = m_s.canvas.HistoryPosition();
-    m_s.canvas.SetHistoryPosition(position + laid);
+    const int position = m_s.picture.HistoryPosition();
+    m_s.picture.SetHistoryPosition(position + laid);
     return position;
 }
 

@@ -1,4 +1,4 @@
-#include "view/UndoState.h"
+#include "edit/UndoState.h"
 
 QString UndoLabel(int state)
 {

@@ -1,6 +1,6 @@
-#include "view/ColorKeyRepaints.h"
+#include "edit/ColorKeyRepaints.h"
 
-#include "view/PaletteLink.h"
+#include "edit/PaletteLink.h"
 
 void RepaintAfterColorKeys(PaletteLink* palettes, ColorKeyRepaints& repaints)
 {

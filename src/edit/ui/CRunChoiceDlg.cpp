@@ -1,4 +1,4 @@
-#include "imaging/ui/CRunChoiceDlg.h"
+#include "edit/ui/CRunChoiceDlg.h"
 
 #include <QDialogButtonBox>
 #include <QVBoxLayout>

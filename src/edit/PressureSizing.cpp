@@ -1,4 +1,4 @@
-#include "view/PressureSizing.h"
+#include "edit/PressureSizing.h"
 
 #include <algorithm>
 #include <vector>

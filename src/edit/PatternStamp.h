@@ -4,7 +4,7 @@
 
 #include <QPoint>
 
-#include "imaging/TransferStores.h"
+#include "edit/TransferStores.h"
 
 struct DrawingState;
 

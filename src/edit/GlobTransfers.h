@@ -3,8 +3,8 @@
 #include <QPoint>
 
 #include "color/HsvColor.h"
-#include "imaging/TransferStores.h"
-#include "view/DrawingHistory.h"
+#include "edit/TransferStores.h"
+#include "edit/DrawingHistory.h"
 
 class CDaubrixDoc;
 class StrokeEngine;

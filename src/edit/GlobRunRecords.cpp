@@ -1,4 +1,4 @@
-#include "imaging/GlobRunRecords.h"
+#include "edit/GlobRunRecords.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "view/StrokeEngine.h"
+#include "edit/StrokeEngine.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -6,14 +6,14 @@
 #include "color/RandomGenerator.h"
 #include "model/CDaubrixDoc.h"
 #include "shapes/ShapeTable.h"
-#include "view/ColorKeyRepaints.h"
-#include "view/DrawingHistory.h"
-#include "view/DrawingModes.h"
-#include "view/DrawingState.h"
-#include "view/OneShotModes.h"
-#include "view/PaletteLink.h"
-#include "view/PatternStamp.h"
-#include "view/UndoState.h"
+#include "edit/ColorKeyRepaints.h"
+#include "edit/DrawingHistory.h"
+#include "edit/DrawingModes.h"
+#include "edit/DrawingState.h"
+#include "edit/OneShotModes.h"
+#include "edit/PaletteLink.h"
+#include "edit/PatternStamp.h"
+#include "edit/UndoState.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ HsvColor ColorAt(const CDaubrixDoc& doc, int globIndex)
 bool StrokeEngine::Press(QPoint p, PointerModifiers mods)
 {
     CDaubrixDoc& doc = m_s.doc;
-    DrawingCanvas& canvas = m_s.canvas;
+    DrawingPicture& picture = m_s.picture;
     const bool outside = p.x() < -kPressMargin || p.x() > doc.Records().DrawingWidth() + kPressMargin
         || p.y() < -kPressMargin || p.y() > doc.Records().DrawingHeight() + kPressMargin;
     if (!mods.shift && outside) {
@@ -42,7 +42,7 @@ bool StrokeEngine::Press(QPoint p, PointerModifiers mods)
     m_pressureSizing.StrokeStarted();
     if (m_s.pendingClear)
         m_history.FinishPendingClear();
-    canvas.CopyToUndoImage();
+    picture.CopyToUndoImage();
     m_history.TruncateHistory();
     RecordPressColors();
 
@@ -55,10 +55,10 @@ bool StrokeEngine::Press(QPoint p, PointerModifiers mods)
     } else {
         PlaceGlobs(p.x(), p.y(), false, -1);
         m_stroke = true;
-        canvas.StrokeStarted();
+        picture.StrokeStarted();
         capture = true;
     }
-    canvas.SetHistoryPosition(doc.Records().GlobCount());
+    picture.SetHistoryPosition(doc.Records().GlobCount());
     doc.SetUndoState(UndoDrawing);
     m_s.Invalidate();
     return capture;
@@ -83,7 +83,7 @@ void StrokeEngine::RecordPressColors()
         doc.Records().SetColorChange(-1, current);
     // A record at the position itself (a cut or paste leaves one at the end) colours the next
     // glob, so it is the one to compare with.
-    const int position = m_s.canvas.HistoryPosition();
+    const int position = m_s.picture.HistoryPosition();
     int found = 0;
     const int inEffect = doc.Records().FindColorChange(position, found) ? position
                                                                          : doc.Records().ColorChangeInEffect(position);
@@ -99,7 +99,7 @@ void StrokeEngine::Move(QPoint p, PointerModifiers mods)
             return;
         m_penPressure = mods.pressure;
         PlaceGlobs(p.x(), p.y(), true, -1);
-        m_s.canvas.SetHistoryPosition(m_s.doc.Records().GlobCount());
+        m_s.picture.SetHistoryPosition(m_s.doc.Records().GlobCount());
         return;
     }
     if (!mods.ctrl && HasAnchor() && !m_bandStale)
@@ -142,9 +142,9 @@ bool StrokeEngine::Skipped(bool moving)
 
 int StrokeEngine::PlaceGlobs(int x, int y, bool moving, int changeIndex)
 {
-    DrawingCanvas& canvas = m_s.canvas;
+    DrawingPicture& picture = m_s.picture;
     const bool skipped = Skipped(moving);
-    canvas.SetPlacementSkipped(skipped);
+    picture.SetPlacementSkipped(skipped);
     if (skipped)
         return 0;
     const DrawingModes& modes = m_s.tools.modes;
@@ -167,7 +167,7 @@ int StrokeEngine::PlaceGlobs(int x, int y, bool moving, int changeIndex)
         for (QPoint p : m_points) {
             if (sized ? AddSizedGlob(p, shape) : m_s.doc.Records().AddGlob(p.x(), p.y())) {
                 ++added;
-                canvas.AddPending();
+                picture.AddPending();
             }
         }
     }
@@ -251,7 +251,7 @@ void StrokeEngine::LayRow(QPoint a, QPoint p)
     QPoint at = a;
     const auto short_of = [&](int pos, int goal, float step) { return (step > 0 && goal > pos) || (step < 0 && goal < pos); };
     while (xMajor ? short_of(at.x(), p.x(), stepX) : short_of(at.y(), p.y(), stepY)) {
-        m_s.canvas.SetHistoryPosition(m_s.doc.Records().GlobCount());
+        m_s.picture.SetHistoryPosition(m_s.doc.Records().GlobCount());
         PlaceGlobs(at.x(), at.y(), false, -1);
         fx += stepX;
         fy += stepY;

@@ -1,4 +1,4 @@
-#include "imaging/ui/CPatternDlg.h"
+#include "edit/ui/CPatternDlg.h"
 
 #include <QDialogButtonBox>
 #include <QVBoxLayout>

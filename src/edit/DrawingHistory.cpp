@@ -1,13 +1,13 @@
-#include "view/DrawingHistory.h"
+#include "edit/DrawingHistory.h"
 
 #include <algorithm>
 
 #include "model/CDaubrixDoc.h"
 #include "shapes/ShapeTable.h"
-#include "view/DrawingState.h"
-#include "view/PaletteLink.h"
-#include "view/StatusSink.h"
-#include "view/UndoState.h"
+#include "edit/DrawingState.h"
+#include "edit/PaletteLink.h"
+#include "edit/StatusSink.h"
+#include "edit/UndoState.h"
 
 void DrawingHistory::AddSectionBoundary(int n)
 {
@@ -55,9 +55,9 @@ void DrawingHistory::SetSliderToSections(int maximum)
 
 void DrawingHistory::TruncateHistory()
 {
-    DrawingCanvas& canvas = m_s.canvas;
+    DrawingPicture& picture = m_s.picture;
     CDaubrixDoc& doc = m_s.doc;
-    const int position = canvas.HistoryPosition();
+    const int position = picture.HistoryPosition();
     if (position >= doc.Records().GlobCount())
         return;
     StatusSink quiet;
@@ -87,7 +87,7 @@ void DrawingHistory::RefreshHistorySlider()
     HistorySlider& slider = m_s.slider;
     slider.ClearTicks();
     slider.SetRange(sec.base, m_s.doc.Records().GlobCount());
-    slider.SetPosition(m_s.canvas.HistoryPosition());
+    slider.SetPosition(m_s.picture.HistoryPosition());
     AddBoundaryTicks(false);
     slider.Repaint();
 }
@@ -98,7 +98,7 @@ void DrawingHistory::FinishPendingClear()
     m_s.doc.Records().DeleteContents();
     m_s.doc.Records().CurrentSections().count = 0;
     m_s.doc.Records().CurrentSections().base = 0;
-    m_s.canvas.SetHistoryPosition(0);
+    m_s.picture.SetHistoryPosition(0);
 }
 
 bool DrawingHistory::CanUndo() const { return m_s.doc.UndoState() != UndoNothing; }
@@ -130,11 +130,11 @@ void DrawingHistory::SwapDepthColors()
 
 void DrawingHistory::RedrawAfterDepth()
 {
-    DrawingCanvas& canvas = m_s.canvas;
+    DrawingPicture& picture = m_s.picture;
     // The undo image holds globs below the base in their old colours.
     if (m_s.depthEntireDrawing || !m_s.depthAboveBase)
-        canvas.RebuildUndoImage(m_s.status);
-    canvas.RedrawAtHistoryPosition();
+        picture.RebuildUndoImage(m_s.status);
+    picture.RedrawAtHistoryPosition();
     m_s.Invalidate();
 }
 
@@ -152,24 +152,24 @@ void DrawingHistory::RunStep(int undoState)
 
 void DrawingHistory::UndoDrawingStep()
 {
-    DrawingCanvas& canvas = m_s.canvas;
-    const int a = canvas.HistoryPosition();
+    DrawingPicture& picture = m_s.picture;
+    const int a = picture.HistoryPosition();
     m_redoTarget = a;
-    canvas.SetHistoryPosition(m_s.doc.Records().SectionStart(a));
-    m_s.slider.SetPosition(canvas.HistoryPosition());
+    picture.SetHistoryPosition(m_s.doc.Records().SectionStart(a));
+    m_s.slider.SetPosition(picture.HistoryPosition());
     m_s.slider.Repaint();
-    canvas.RedrawAtHistoryPosition();
+    picture.RedrawAtHistoryPosition();
     m_s.doc.SetUndoState(RedoDrawing);
     m_s.Invalidate();
 }
 
 void DrawingHistory::RedoDrawingStep()
 {
-    DrawingCanvas& canvas = m_s.canvas;
-    canvas.AdvanceTo(m_redoTarget);
-    m_s.slider.SetPosition(canvas.HistoryPosition());
+    DrawingPicture& picture = m_s.picture;
+    picture.AdvanceTo(m_redoTarget);
+    m_s.slider.SetPosition(picture.HistoryPosition());
     m_s.slider.Repaint();
-    canvas.RedrawAtHistoryPosition();
+    picture.RedrawAtHistoryPosition();
     m_s.doc.SetUndoState(UndoDrawing);
     m_s.Invalidate();
 }
@@ -183,11 +183,11 @@ void DrawingHistory::UndoClearStep()
     Sections& sec = m_s.doc.Records().CurrentSections();
     sec.count = m_saved.sectionCount;
     sec.base = m_saved.sectionBase;
-    m_s.canvas.SetHistoryPosition(m_redoTarget);
+    m_s.picture.SetHistoryPosition(m_redoTarget);
     m_s.slider.ClearTicks();
     AddBoundaryTicks(false);
     m_s.slider.Repaint();
-    m_s.canvas.RedrawAtHistoryPosition();
+    m_s.picture.RedrawAtHistoryPosition();
     m_s.doc.SetUndoState(RedoClear);
     m_s.Invalidate();
 }
@@ -203,20 +203,20 @@ void DrawingHistory::RedoClearStep()
     Sections& sec = m_s.doc.Records().CurrentSections();
     sec.count = 0;
     sec.base = 0;
-    m_s.canvas.SetHistoryPosition(0);
-    m_s.canvas.RequestRegeneration(); // nothing is shown: the paint clears the picture
+    m_s.picture.SetHistoryPosition(0);
+    m_s.picture.RequestRegeneration(); // nothing is shown: the paint clears the picture
     m_s.doc.SetUndoState(UndoClear);
     m_s.Invalidate();
 }
 
-bool DrawingHistory::CanClear() const { return m_s.canvas.HistoryPosition() > 0; }
+bool DrawingHistory::CanClear() const { return m_s.picture.HistoryPosition() > 0; }
 
 void DrawingHistory::Clear()
 {
     m_s.doc.Records().SnapshotColorChanges();
     const Sections& sec = m_s.doc.Records().CurrentSections();
     m_saved = {m_s.slider.Minimum(), m_s.slider.Maximum(), m_s.slider.Position(), sec.count, sec.base};
-    m_redoTarget = m_s.canvas.HistoryPosition();
+    m_redoTarget = m_s.picture.HistoryPosition();
     RedoClearStep(); // pending clear, empty slider and sections, undo state "Clear"
 }
 
@@ -253,18 +253,18 @@ int DrawingHistory::Snapped(int position) const
 
 void DrawingHistory::ReleaseSlider(int p)
 {
-    DrawingCanvas& canvas = m_s.canvas;
-    const int h = canvas.HistoryPosition();
+    DrawingPicture& picture = m_s.picture;
+    const int h = picture.HistoryPosition();
     m_s.slider.SetPosition(p);
     if (p < h) {
-        canvas.SetHistoryPosition(p);
-        canvas.RedrawAtHistoryPosition();
+        picture.SetHistoryPosition(p);
+        picture.RedrawAtHistoryPosition();
     } else {
-        canvas.AdvanceTo(p);
-        if (p < canvas.UndoBase() || h >= canvas.UndoBase())
-            canvas.WaitWhilePainting(); // the new globs go on top of the current picture
+        picture.AdvanceTo(p);
+        if (p < picture.UndoBase() || h >= picture.UndoBase())
+            picture.WaitWhilePainting(); // the new globs go on top of the current picture
         else
-            canvas.RegenerateFromUndo();
+            picture.RegenerateFromUndo();
         m_s.doc.Records().MarkShapesUsed(h, p);
         if (m_s.tools.palettes)
             m_s.tools.palettes->RepaintShapesWindow();
@@ -276,7 +276,7 @@ void DrawingHistory::ReleaseSlider(int p)
 void DrawingHistory::PreviousSection()
 {
     const Sections& sec = m_s.doc.Records().CurrentSections();
-    const int position = m_s.canvas.HistoryPosition();
+    const int position = m_s.picture.HistoryPosition();
     int target = sec.base;
     for (int i = 0; i < sec.count; ++i)
         if (sec.boundaries[size_t(i)] < position)
@@ -291,7 +291,7 @@ void DrawingHistory::NextSection()
 {
     const Sections& sec = m_s.doc.Records().CurrentSections();
     for (int i = 0; i < sec.count; ++i) {
-        if (sec.boundaries[size_t(i)] > m_s.canvas.HistoryPosition()) {
+        if (sec.boundaries[size_t(i)] > m_s.picture.HistoryPosition()) {
             ForgetDrawingUndo();
             ReleaseSlider(sec.boundaries[size_t(i)]);
             return;

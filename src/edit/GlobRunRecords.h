@@ -3,7 +3,7 @@
 #include <QPoint>
 
 #include "color/HsvColor.h"
-#include "imaging/TransferStores.h"
+#include "edit/TransferStores.h"
 
 class GlobStore;
 

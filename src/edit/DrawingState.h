@@ -4,20 +4,20 @@
 
 #include <QPoint>
 
-#include "view/DrawingCanvas.h"
-#include "view/DrawingTools.h"
-#include "view/HistorySlider.h"
+#include "edit/DrawingPicture.h"
+#include "edit/DrawingTools.h"
+#include "edit/HistorySlider.h"
 
 class CDaubrixDoc;
 class StatusSink;
 
-// The parts of one drawing window that its history and its stroke engine both work on: the
-// document, the shared tools, the canvas, the slider and the centre of symmetry. Only the
-// session owns one; everything outside the session goes through the session's operations.
+// The parts of one drawing that its history, its stroke engine and its transfers all work
+// on: the document, the shared tools, the picture that shows it, the slider and the centre of
+// symmetry. Only the editor owns one; everything outside goes through the editor.
 struct DrawingState
 {
-    DrawingState(CDaubrixDoc& doc_, const DrawingTools& tools_)
-        : doc(doc_), tools(tools_), canvas(doc_, tools_.shapes)
+    DrawingState(CDaubrixDoc& doc_, const DrawingTools& tools_, DrawingPicture& picture_)
+        : doc(doc_), tools(tools_), picture(picture_)
     {
     }
 
@@ -30,7 +30,7 @@ struct DrawingState
 
     CDaubrixDoc& doc;
     DrawingTools tools;
-    DrawingCanvas canvas;
+    DrawingPicture& picture;
     HistorySlider slider;
     QPoint centre;
     QPoint previousCentre; // where Undo of Move Center puts the centre back

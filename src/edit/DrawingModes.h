@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/Symmetry.h"
+#include "edit/Symmetry.h"
 
 // The drawing modes every drawing window shares; kept between runs as settings.
 struct DrawingModes

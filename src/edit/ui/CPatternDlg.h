@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "imaging/TransferStores.h"
+#include "edit/TransferStores.h"
 
 class ChoicePair;
 

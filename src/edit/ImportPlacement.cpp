@@ -1,4 +1,4 @@
-#include "imaging/ImportPlacement.h"
+#include "edit/ImportPlacement.h"
 
 #include <cstddef>
 #include <cstdlib>

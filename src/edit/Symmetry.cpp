@@ -1,4 +1,4 @@
-#include "view/Symmetry.h"
+#include "edit/Symmetry.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
-#include "view/GlobTransfers.h"
+#include "edit/GlobTransfers.h"
 
-#include "imaging/GlobRunRecords.h"
+#include "edit/GlobRunRecords.h"
 #include "model/CDaubrixDoc.h"
 #include "shapes/ShapeTable.h"
-#include "view/DrawingModes.h"
-#include "view/DrawingState.h"
-#include "view/PaletteLink.h"
-#include "view/StrokeEngine.h"
-#include "view/UndoState.h"
+#include "edit/DrawingModes.h"
+#include "edit/DrawingState.h"
+#include "edit/PaletteLink.h"
+#include "edit/StrokeEngine.h"
+#include "edit/UndoState.h"
 
 using namespace GlobRunRecords;
 
@@ -20,11 +20,11 @@ GlobTransfers::GlobTransfers(DrawingState& state, DrawingHistory& history, Strok
     m_history.SetStep(RedoPaste, [this] { RedoPasteStep(); });
 }
 
-bool GlobTransfers::CanTake() const { return m_s.canvas.HistoryPosition() > 0; }
+bool GlobTransfers::CanTake() const { return m_s.picture.HistoryPosition() > 0; }
 
 bool GlobTransfers::HasRun(RunRange range) const
 {
-    const int p = m_s.canvas.HistoryPosition();
+    const int p = m_s.picture.HistoryPosition();
     return p > RunStart(m_s.doc.Records(), p, range);
 }
 
@@ -32,7 +32,7 @@ bool GlobTransfers::Copy(GlobRunStore& clip, RunRange range)
 {
     if (!HasRun(range))
         return false;
-    const int p = m_s.canvas.HistoryPosition();
+    const int p = m_s.picture.HistoryPosition();
     return FillRunStore(clip, m_s.doc.Records(), RunStart(m_s.doc.Records(), p, range), p, m_s.centre);
 }
 
@@ -45,7 +45,7 @@ bool GlobTransfers::Cut(GlobRunStore& clip, RunRange range)
 {
     if (!HasRun(range))
         return false;
-    const int p = m_s.canvas.HistoryPosition();
+    const int p = m_s.picture.HistoryPosition();
     const int s = RunStart(m_s.doc.Records(), p, range);
     // Globs the clipboard or the undo could not take are not taken out of the drawing either.
     if (!FillRunStore(clip, m_s.doc.Records(), s, p, m_s.centre) || !clip.CopyInto(m_run))
@@ -62,30 +62,30 @@ void GlobTransfers::SaveForUndo(int undoState)
     records.SaveSections();
     const Sections& sec = records.CurrentSections();
     m_saved = {m_s.slider.Minimum(), m_s.slider.Maximum(), m_s.slider.Position(), sec.count, sec.base};
-    m_redoTarget = m_s.canvas.HistoryPosition();
+    m_redoTarget = m_s.picture.HistoryPosition();
     m_s.doc.SetUndoState(undoState);
 }
 
 void GlobTransfers::RemoveCutGlobs(int s)
 {
-    DrawingCanvas& canvas = m_s.canvas;
+    DrawingPicture& picture = m_s.picture;
     GlobStore& records = m_s.doc.Records();
-    const int p = canvas.HistoryPosition();
+    const int p = picture.HistoryPosition();
     m_cutStart = s;
     m_cutCount = p - s;
     SaveForUndo(UndoCut);
     RemoveRun(records, s, p, m_cutRange, ColorInEffect(records, p, ColorsWindowColor()));
-    const int base = canvas.UndoBase();
+    const int base = picture.UndoBase();
     m_cutMovedUndoBase = base >= p;
     // The undo image must not keep cut globs: past the run it closes up with the globs,
     // inside the run it goes back to where the run began.
     if (base > s) {
-        canvas.SetUndoBase(m_cutMovedUndoBase ? base - m_cutCount : s);
-        canvas.RebuildUndoImage(m_s.status);
+        picture.SetUndoBase(m_cutMovedUndoBase ? base - m_cutCount : s);
+        picture.RebuildUndoImage(m_s.status);
     }
-    canvas.SetHistoryPosition(s);
+    picture.SetHistoryPosition(s);
     m_history.RefreshHistorySlider();
-    canvas.RedrawAtHistoryPosition();
+    picture.RedrawAtHistoryPosition();
     m_s.Invalidate();
 }
 
@@ -95,7 +95,7 @@ bool GlobTransfers::Paste(const GlobRunStore& clip, RunColors colors)
         return false;
     if (m_s.pendingClear)
         m_history.FinishPendingClear();
-    m_s.canvas.CopyToUndoImage();
+    m_s.picture.CopyToUndoImage();
     m_pasteColors = colors;
     m_pasteColorsWindow = ColorsWindowColor();
     PasteClipGlobs();
@@ -104,9 +104,9 @@ bool GlobTransfers::Paste(const GlobRunStore& clip, RunColors colors)
 
 void GlobTransfers::PasteClipGlobs()
 {
-    DrawingCanvas& canvas = m_s.canvas;
+    DrawingPicture& picture = m_s.picture;
     GlobStore& records = m_s.doc.Records();
-    const int p = canvas.HistoryPosition();
+    const int p = picture.HistoryPosition();
     const QPoint offset = m_s.centre - m_run.origin;
     m_pastePosition = p;
     SaveForUndo(UndoPaste);
@@ -116,12 +116,12 @@ void GlobTransfers::PasteClipGlobs()
     else
         m_pasteCount = InsertRun(records, p, m_run, offset, m_pasteColors, colorAtP);
     AddPastedSection(p, m_pasteCount);
-    canvas.SetHistoryPosition(p + m_pasteCount);
+    picture.SetHistoryPosition(p + m_pasteCount);
     m_history.RefreshHistorySlider();
-    if (p >= canvas.UndoBase())
-        canvas.RegenerateFromUndo();
+    if (p >= picture.UndoBase())
+        picture.RegenerateFromUndo();
     else
-        canvas.Regenerate(); // the undo image holds globs that have moved
+        picture.Regenerate(); // the undo image holds globs that have moved
     m_s.Invalidate();
 }
 
@@ -208,41 +208,41 @@ void GlobTransfers::ShowBoundaryTicks()
 
 void GlobTransfers::UndoCutStep()
 {
-    DrawingCanvas& canvas = m_s.canvas;
+    DrawingPicture& picture = m_s.picture;
     RestoreForUndo();
     // The cut globs come back as they were cut: their colours are in the restored records.
     m_s.doc.Records().InsertGlobs(m_cutStart, m_run, m_s.centre - m_run.origin, ColorMode::WithoutColor);
     ShowBoundaryTicks();
-    canvas.SetHistoryPosition(m_redoTarget);
+    picture.SetHistoryPosition(m_redoTarget);
     if (m_cutMovedUndoBase) {
-        canvas.SetUndoBase(canvas.UndoBase() + m_cutCount);
-        canvas.RebuildUndoImage(m_s.status);
+        picture.SetUndoBase(picture.UndoBase() + m_cutCount);
+        picture.RebuildUndoImage(m_s.status);
     }
-    canvas.RedrawAtHistoryPosition();
+    picture.RedrawAtHistoryPosition();
     m_s.doc.SetUndoState(RedoCut);
     m_s.Invalidate();
 }
 
 void GlobTransfers::RedoCutStep()
 {
-    m_s.canvas.SetHistoryPosition(m_cutStart + m_cutCount);
+    m_s.picture.SetHistoryPosition(m_cutStart + m_cutCount);
     RemoveCutGlobs(m_cutStart);
 }
 
 void GlobTransfers::UndoPasteStep()
 {
-    DrawingCanvas& canvas = m_s.canvas;
+    DrawingPicture& picture = m_s.picture;
     RestoreForUndo();
     m_s.doc.Records().DeleteGlobRange(m_pastePosition, m_pastePosition + m_pasteCount);
     ShowBoundaryTicks();
-    canvas.SetHistoryPosition(m_redoTarget);
-    canvas.RedrawAtHistoryPosition();
+    picture.SetHistoryPosition(m_redoTarget);
+    picture.RedrawAtHistoryPosition();
     m_s.doc.SetUndoState(RedoPaste);
     m_s.Invalidate();
 }
 
 void GlobTransfers::RedoPasteStep()
 {
-    m_s.canvas.SetHistoryPosition(m_pastePosition);
+    m_s.picture.SetHistoryPosition(m_pastePosition);
     PasteClipGlobs();
 }

@@ -1,4 +1,4 @@
-#include "model/DepthSimulation.h"
+#include "edit/DepthSimulation.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,0 +1,96 @@
+#include "edit/DrawingEditor.h"
+
+#include "color/ColorConversion.h"
+#include "edit/DepthSimulation.h"
+#include "edit/DrawingModes.h"
+#include "edit/StatusSink.h"
+#include "edit/Symmetry.h"
+#include "edit/UndoState.h"
+#include "model/CDaubrixDoc.h"
+#include "shapes/ShapeTable.h"
+
+DrawingEditor::DrawingEditor(CDaubrixDoc& doc, const DrawingTools& tools, DrawingPicture& picture)
+    : m_state(doc, tools, picture), m_history(m_state), m_strokes(m_state, m_history),
+      m_transfers(m_state, m_history, m_strokes)
+{
+}
+
+void DrawingEditor::ResetCenter()
+{
+    m_state.centre = ResetCentre(m_state.doc.Records().DrawingWidth(), m_state.doc.Records().DrawingHeight());
+}
+
+void DrawingEditor::MoveCentre(QPoint p)
+{
+    m_state.previousCentre = m_state.centre;
+    m_state.centre = p;
+    m_state.doc.SetUndoState(UndoMoveCenter);
+    m_strokes.SetNoSection();
+}
+
+void DrawingEditor::BeginAddingGlobs()
+{
+    if (m_state.pendingClear)
+        m_history.FinishPendingClear();
+    m_state.picture.CopyToUndoImage();
+    m_state.doc.SetUndoState(UndoDrawing);
+    m_history.TruncateHistory();
+}
+
+int DrawingEditor::EndAddingGlobs()
+{
+    const int count = m_state.doc.Records().GlobCount();
+    m_history.AddSectionBoundary(count);
+    return count;
+}
+
+void DrawingEditor::HideAddedGlobs()
+{
+    m_state.doc.SetUndoState(UndoDrawing);
+    m_state.picture.SetHistoryPosition(m_state.doc.Records().GlobCount());
+    m_history.Undo();
+}
+
+void DrawingEditor::SetBackgroundColor(const HsvColor& color)
+{
+    m_state.doc.SetBackgroundColor(HsvColorToRgb(color));
+    DrawingPicture& picture = m_state.picture;
+    picture.RebuildUndoImage(m_state.status);
+    picture.RedrawAtHistoryPosition();
+    m_state.Invalidate();
+}
+
+bool DrawingEditor::SimulateDepth(const DepthSettings& settings)
+{
+    CDaubrixDoc& doc = m_state.doc;
+    GlobStore& records = doc.Records();
+    const int position = m_state.picture.HistoryPosition();
+    const int start = settings.entireDrawing ? 0 : records.SectionStart(position);
+    if (position <= start)
+        return false;
+    StatusSink quiet;
+    StatusSink& status = m_state.status ? *m_state.status : quiet;
+    status.SetWaitCursor(true);
+    const bool saved = records.SnapshotColorChanges();
+    if (saved) {
+        doc.SetUndoState(UndoDepth);
+        ApplyDepth(records, settings, start, position, m_state.tools.shapes.Current().Color());
+    }
+    status.SetWaitCursor(false);
+    if (!saved)
+        return false;
+    m_state.depthEntireDrawing = settings.entireDrawing;
+    m_state.depthAboveBase = start >= m_state.picture.UndoBase();
+    m_history.RedrawAfterDepth();
+    return true;
+}
+
+void DrawingEditor::ApplyCurrentColor(const HsvColor& color)
+{
+    m_state.doc.Records().SetColorChange(-1, color);
+    // While a Clear can be undone the undo image is the picture Undo brings back: the new
+    // colour starts after the clear and must not reach it.
+    DrawingPicture& picture = m_state.picture;
+    if (picture.HistoryPosition() < picture.UndoBase() && m_state.doc.UndoState() != UndoClear)
+        picture.RebuildUndoImage(m_state.status);
+}
