@@ -5,7 +5,7 @@
 #include "edit/DrawingModes.h"
 #include "edit/StatusSink.h"
 #include "edit/Symmetry.h"
-#include "edit/UndoState.h"
+#include "edit/UndoLevel.h"
 #include "model/CDaubrixDoc.h"
 #include "shapes/ShapeTable.h"
 
@@ -22,9 +22,8 @@ void DrawingEditor::ResetCenter()
 
 void DrawingEditor::MoveCentre(QPoint p)
 {
-    m_state.previousCentre = m_state.centre;
+    m_history.RecordMoveCenterUndo(m_state.centre);
     m_state.centre = p;
-    m_state.doc.SetUndoState(UndoMoveCenter);
     m_strokes.SetNoSection();
 }
 
@@ -33,7 +32,7 @@ void DrawingEditor::BeginAddingGlobs()
     if (m_state.pendingClear)
         m_history.FinishPendingClear();
     m_state.picture.CopyToUndoImage();
-    m_state.doc.SetUndoState(UndoDrawing);
+    m_history.RecordDrawingUndo();
     m_history.TruncateHistory();
 }
 
@@ -46,7 +45,7 @@ int DrawingEditor::EndAddingGlobs()
 
 void DrawingEditor::HideAddedGlobs()
 {
-    m_state.doc.SetUndoState(UndoDrawing);
+    m_history.RecordDrawingUndo();
     m_state.picture.SetHistoryPosition(m_state.doc.Records().GlobCount());
     m_history.Undo();
 }
@@ -72,16 +71,12 @@ bool DrawingEditor::SimulateDepth(const DepthSettings& settings)
     StatusSink& status = m_state.status ? *m_state.status : quiet;
     status.SetWaitCursor(true);
     const bool saved = records.SnapshotColorChanges();
-    if (saved) {
-        doc.SetUndoState(UndoDepth);
+    if (saved)
         ApplyDepth(records, settings, start, position, m_state.tools.shapes.Current().Color());
-    }
     status.SetWaitCursor(false);
     if (!saved)
         return false;
-    m_state.depthEntireDrawing = settings.entireDrawing;
-    m_state.depthAboveBase = start >= m_state.picture.UndoBase();
-    m_history.RedrawAfterDepth();
+    m_history.RecordDepthUndo(settings.entireDrawing, start >= m_state.picture.UndoBase());
     return true;
 }
 
@@ -91,6 +86,6 @@ void DrawingEditor::ApplyCurrentColor(const HsvColor& color)
     // While a Clear can be undone the undo image is the picture Undo brings back: the new
     // colour starts after the clear and must not reach it.
     DrawingPicture& picture = m_state.picture;
-    if (picture.HistoryPosition() < picture.UndoBase() && m_state.doc.UndoState() != UndoClear)
+    if (picture.HistoryPosition() < picture.UndoBase() && !m_state.undo.WouldUndo(UndoKind::Clear))
         picture.RebuildUndoImage(m_state.status);
 }

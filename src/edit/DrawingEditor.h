@@ -59,6 +59,8 @@ public:
     const CDaubrixDoc& Doc() const { return m_state.doc; }
     const DrawingTools& Tools() const { return m_state.tools; }
     HistorySlider& Slider() { return m_state.slider; }
+    UndoLevel& Undo() { return m_state.undo; }
+    const UndoLevel& Undo() const { return m_state.undo; }
     QPoint Centre() const { return m_state.centre; }
     bool ClearPending() const { return m_state.pendingClear; }
 

@@ -1,13 +1,14 @@
 #include "edit/DrawingHistory.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "model/CDaubrixDoc.h"
 #include "shapes/ShapeTable.h"
 #include "edit/DrawingState.h"
 #include "edit/PaletteLink.h"
 #include "edit/StatusSink.h"
-#include "edit/UndoState.h"
+#include "edit/UndoLevel.h"
 
 void DrawingHistory::AddSectionBoundary(int n)
 {
@@ -101,94 +102,135 @@ void DrawingHistory::FinishPendingClear()
     m_s.picture.SetHistoryPosition(0);
 }
 
-bool DrawingHistory::CanUndo() const { return m_s.doc.UndoState() != UndoNothing; }
-
-void DrawingHistory::Undo()
+class DrawingHistory::DrawingEntry final : public UndoEntry
 {
-    switch (m_s.doc.UndoState()) {
-    case UndoDrawing: UndoDrawingStep(); break;
-    case RedoDrawing: RedoDrawingStep(); break;
-    case UndoMoveCenter:
-    case RedoMoveCenter:
-        std::swap(m_s.centre, m_s.previousCentre);
-        m_s.doc.SetUndoState(m_s.doc.UndoState() == UndoMoveCenter ? RedoMoveCenter : UndoMoveCenter);
-        break;
-    case UndoDepth:
-    case RedoDepth: SwapDepthColors(); break;
-    case UndoClear: UndoClearStep(); break;
-    case RedoClear: RedoClearStep(); break;
-    default: RunStep(m_s.doc.UndoState()); break; // cut and paste register their own steps
+public:
+    explicit DrawingEntry(DrawingHistory& history) : m_history(history) {}
+    UndoKind Kind() const override { return UndoKind::Drawing; }
+    void Undo() override { m_history.UndoDrawingStep(m_redoTarget); }
+    void Redo() override { m_history.RedoDrawingStep(m_redoTarget); }
+
+private:
+    DrawingHistory& m_history;
+    int m_redoTarget = 0; // where Redo takes the history position back to
+};
+
+class DrawingHistory::MoveCenterEntry final : public UndoEntry
+{
+public:
+    MoveCenterEntry(DrawingState& state, QPoint previous) : m_s(state), m_other(previous) {}
+    UndoKind Kind() const override { return UndoKind::MoveCenter; }
+    void Undo() override { std::swap(m_s.centre, m_other); }
+    void Redo() override { std::swap(m_s.centre, m_other); }
+
+private:
+    DrawingState& m_s;
+    QPoint m_other; // the centre a step puts back
+};
+
+class DrawingHistory::DepthEntry final : public UndoEntry
+{
+public:
+    DepthEntry(DrawingHistory& history, bool entireDrawing, bool aboveBase)
+        : m_history(history), m_entireDrawing(entireDrawing), m_aboveBase(aboveBase)
+    {
     }
-}
+    UndoKind Kind() const override { return UndoKind::Depth; }
+    void Undo() override { Swap(); }
+    void Redo() override { Swap(); }
 
-void DrawingHistory::SwapDepthColors()
+private:
+    void Swap()
+    {
+        m_history.m_s.doc.Records().SwapColorChanges();
+        m_history.RedrawAfterDepth(m_entireDrawing, m_aboveBase);
+    }
+
+    DrawingHistory& m_history;
+    bool m_entireDrawing;
+    bool m_aboveBase;
+};
+
+class DrawingHistory::ClearEntry final : public UndoEntry
 {
-    m_s.doc.Records().SwapColorChanges();
-    m_s.doc.SetUndoState(m_s.doc.UndoState() == UndoDepth ? RedoDepth : UndoDepth);
-    RedrawAfterDepth();
+public:
+    ClearEntry(DrawingHistory& history, const SavedSliderState& saved, int redoTarget)
+        : m_history(history), m_saved(saved), m_redoTarget(redoTarget)
+    {
+    }
+    UndoKind Kind() const override { return UndoKind::Clear; }
+    void Undo() override { m_history.UndoClearStep(m_saved, m_redoTarget); }
+    void Redo() override { m_history.RedoClearStep(); }
+
+private:
+    DrawingHistory& m_history;
+    SavedSliderState m_saved; // the slider and sections as they were before the clear
+    int m_redoTarget;         // the history position before the clear
+};
+
+bool DrawingHistory::CanUndo() const { return !m_s.undo.IsEmpty(); }
+
+void DrawingHistory::Undo() { m_s.undo.Step(); }
+
+void DrawingHistory::RecordDrawingUndo() { m_s.undo.Record(std::make_unique<DrawingEntry>(*this)); }
+
+void DrawingHistory::RecordMoveCenterUndo(QPoint previous)
+{
+    m_s.undo.Record(std::make_unique<MoveCenterEntry>(m_s, previous));
 }
 
-void DrawingHistory::RedrawAfterDepth()
+void DrawingHistory::RecordDepthUndo(bool entireDrawing, bool aboveBase)
+{
+    m_s.undo.Record(std::make_unique<DepthEntry>(*this, entireDrawing, aboveBase));
+    RedrawAfterDepth(entireDrawing, aboveBase);
+}
+
+void DrawingHistory::RedrawAfterDepth(bool entireDrawing, bool aboveBase)
 {
     DrawingPicture& picture = m_s.picture;
     // The undo image holds globs below the base in their old colours.
-    if (m_s.depthEntireDrawing || !m_s.depthAboveBase)
+    if (entireDrawing || !aboveBase)
         picture.RebuildUndoImage(m_s.status);
     picture.RedrawAtHistoryPosition();
     m_s.Invalidate();
 }
 
-void DrawingHistory::SetStep(int undoState, std::function<void()> step)
-{
-    if (undoState >= 0 && undoState < int(m_steps.size()))
-        m_steps[size_t(undoState)] = std::move(step);
-}
-
-void DrawingHistory::RunStep(int undoState)
-{
-    if (undoState >= 0 && undoState < int(m_steps.size()) && m_steps[size_t(undoState)])
-        m_steps[size_t(undoState)]();
-}
-
-void DrawingHistory::UndoDrawingStep()
+void DrawingHistory::UndoDrawingStep(int& redoTarget)
 {
     DrawingPicture& picture = m_s.picture;
     const int a = picture.HistoryPosition();
-    m_redoTarget = a;
+    redoTarget = a;
     picture.SetHistoryPosition(m_s.doc.Records().SectionStart(a));
     m_s.slider.SetPosition(picture.HistoryPosition());
     m_s.slider.Repaint();
     picture.RedrawAtHistoryPosition();
-    m_s.doc.SetUndoState(RedoDrawing);
     m_s.Invalidate();
 }
 
-void DrawingHistory::RedoDrawingStep()
+void DrawingHistory::RedoDrawingStep(int redoTarget)
 {
     DrawingPicture& picture = m_s.picture;
-    picture.AdvanceTo(m_redoTarget);
+    picture.AdvanceTo(redoTarget);
     m_s.slider.SetPosition(picture.HistoryPosition());
     m_s.slider.Repaint();
     picture.RedrawAtHistoryPosition();
-    m_s.doc.SetUndoState(UndoDrawing);
     m_s.Invalidate();
 }
 
-void DrawingHistory::UndoClearStep()
+void DrawingHistory::UndoClearStep(const SavedSliderState& saved, int redoTarget)
 {
     m_s.pendingClear = false;
     m_s.doc.Records().SwapColorChanges();
-    m_s.slider.SetRange(m_saved.minimum, m_saved.maximum);
-    m_s.slider.SetPosition(m_saved.position);
+    m_s.slider.SetRange(saved.minimum, saved.maximum);
+    m_s.slider.SetPosition(saved.position);
     Sections& sec = m_s.doc.Records().CurrentSections();
-    sec.count = m_saved.sectionCount;
-    sec.base = m_saved.sectionBase;
-    m_s.picture.SetHistoryPosition(m_redoTarget);
+    sec.count = saved.sectionCount;
+    sec.base = saved.sectionBase;
+    m_s.picture.SetHistoryPosition(redoTarget);
     m_s.slider.ClearTicks();
     AddBoundaryTicks(false);
     m_s.slider.Repaint();
     m_s.picture.RedrawAtHistoryPosition();
-    m_s.doc.SetUndoState(RedoClear);
     m_s.Invalidate();
 }
 
@@ -205,7 +247,6 @@ void DrawingHistory::RedoClearStep()
     sec.base = 0;
     m_s.picture.SetHistoryPosition(0);
     m_s.picture.RequestRegeneration(); // nothing is shown: the paint clears the picture
-    m_s.doc.SetUndoState(UndoClear);
     m_s.Invalidate();
 }
 
@@ -215,17 +256,16 @@ void DrawingHistory::Clear()
 {
     m_s.doc.Records().SnapshotColorChanges();
     const Sections& sec = m_s.doc.Records().CurrentSections();
-    m_saved = {m_s.slider.Minimum(), m_s.slider.Maximum(), m_s.slider.Position(), sec.count, sec.base};
-    m_redoTarget = m_s.picture.HistoryPosition();
-    RedoClearStep(); // pending clear, empty slider and sections, undo state "Clear"
+    const SavedSliderState saved{m_s.slider.Minimum(), m_s.slider.Maximum(), m_s.slider.Position(), sec.count, sec.base};
+    m_s.undo.Record(std::make_unique<ClearEntry>(*this, saved, m_s.picture.HistoryPosition()));
+    RedoClearStep(); // pending clear, empty slider and sections
 }
 
 // Once the slider moved, the last stroke is no longer the thing Undo would take back.
 void DrawingHistory::ForgetDrawingUndo()
 {
-    CDaubrixDoc& doc = m_s.doc;
-    if (doc.UndoState() == UndoDrawing || doc.UndoState() == RedoDrawing)
-        doc.SetUndoState(UndoNothing);
+    if (m_s.undo.Holds(UndoKind::Drawing))
+        m_s.undo.Forget();
 }
 
 int DrawingHistory::SnapWhileDragging(int position)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-#include <functional>
+#include <QPoint>
 
+struct DepthSettings;
 struct DrawingState;
 
 // The slider state that Clear (and later Cut and Paste) put aside for their undo.
@@ -28,11 +28,14 @@ public:
 
     bool CanUndo() const;
     void Undo();
-    // After Simulate Depth or its undo: the picture in the colours now recorded.
-    void RedrawAfterDepth();
-    // The Undo command's step for an undo state another part of the drawing owns (Cut,
-    // Paste); the step sets the state that follows.
-    void SetStep(int undoState, std::function<void()> step);
+    // What Undo takes back next: the stroke (or the globs added) since the last press.
+    void RecordDrawingUndo();
+    // Move Center moved the centre away from `previous`.
+    void RecordMoveCenterUndo(QPoint previous);
+    // Simulate Depth recoloured the drawing (the old colours are the records' saved copy):
+    // whether it covered the whole drawing, and whether its range began at or above the undo
+    // base (then the undo image can stay for its undo). Shows the new colours.
+    void RecordDepthUndo(bool entireDrawing, bool aboveBase);
     bool CanClear() const;
     void Clear(); // after the user confirmed "Clear the drawing?"
 
@@ -45,18 +48,20 @@ public:
     void NextSection();
 
 private:
-    void RunStep(int undoState);
+    class DrawingEntry;
+    class MoveCenterEntry;
+    class DepthEntry;
+    class ClearEntry;
+
     void ForgetDrawingUndo();
     void SetSliderToSections(int maximum);
     void AddBoundaryTicks(bool skipLargest);
-    void UndoDrawingStep();
-    void RedoDrawingStep();
-    void SwapDepthColors();
-    void UndoClearStep();
+    void UndoDrawingStep(int& redoTarget);
+    void RedoDrawingStep(int redoTarget);
+    // After Simulate Depth or its undo: the picture in the colours now recorded.
+    void RedrawAfterDepth(bool entireDrawing, bool aboveBase);
+    void UndoClearStep(const SavedSliderState& saved, int redoTarget);
     void RedoClearStep();
 
     DrawingState& m_s;
-    int m_redoTarget = 0;
-    SavedSliderState m_saved;
-    std::array<std::function<void()>, 13> m_steps;
 };

@@ -7,6 +7,7 @@
 #include "edit/DrawingPicture.h"
 #include "edit/DrawingTools.h"
 #include "edit/HistorySlider.h"
+#include "edit/UndoLevel.h"
 
 class CDaubrixDoc;
 class StatusSink;
@@ -33,12 +34,8 @@ struct DrawingState
     DrawingPicture& picture;
     HistorySlider slider;
     QPoint centre;
-    QPoint previousCentre; // where Undo of Move Center puts the centre back
     bool pendingClear = false;
-    // The last Simulate Depth: whether it covered the whole drawing, and whether its range
-    // began at or above the undo base (then the undo image can stay for its undo).
-    bool depthEntireDrawing = false;
-    bool depthAboveBase = false;
+    UndoLevel undo;
     std::function<void()> invalidate;
     StatusSink* status = nullptr; // wait cursor and progress; none in tools and tests
 };

@@ -1,5 +1,7 @@
 #include "edit/GlobTransfers.h"
 
+#include <memory>
+
 #include "edit/GlobRunRecords.h"
 #include "model/CDaubrixDoc.h"
 #include "shapes/ShapeTable.h"
@@ -7,18 +9,48 @@
 #include "edit/DrawingState.h"
 #include "edit/PaletteLink.h"
 #include "edit/StrokeEngine.h"
-#include "edit/UndoState.h"
+#include "edit/UndoLevel.h"
 
 using namespace GlobRunRecords;
 
 GlobTransfers::GlobTransfers(DrawingState& state, DrawingHistory& history, StrokeEngine& strokes)
     : m_s(state), m_history(history), m_strokes(strokes)
 {
-    m_history.SetStep(UndoCut, [this] { UndoCutStep(); });
-    m_history.SetStep(RedoCut, [this] { RedoCutStep(); });
-    m_history.SetStep(UndoPaste, [this] { UndoPasteStep(); });
-    m_history.SetStep(RedoPaste, [this] { RedoPasteStep(); });
 }
+
+class GlobTransfers::CutEntry final : public UndoEntry
+{
+public:
+    CutEntry(GlobTransfers& transfers, CutRecord&& cut) : m_transfers(transfers), m_cut(std::move(cut)) {}
+    UndoKind Kind() const override { return UndoKind::Cut; }
+    void Undo() override { m_transfers.PutBackCutGlobs(m_cut); }
+    void Redo() override
+    {
+        m_transfers.m_s.picture.SetHistoryPosition(m_cut.start + m_cut.count);
+        m_transfers.RemoveCutGlobs(m_cut);
+    }
+
+private:
+    GlobTransfers& m_transfers;
+    CutRecord m_cut;
+};
+
+class GlobTransfers::PasteEntry final : public UndoEntry
+{
+public:
+    PasteEntry(GlobTransfers& transfers, PasteRecord&& paste) : m_transfers(transfers), m_paste(std::move(paste)) {}
+    UndoKind Kind() const override { return UndoKind::Paste; }
+    void Undo() override { m_transfers.TakeBackPastedGlobs(m_paste); }
+    void Redo() override
+    {
+        m_transfers.m_s.picture.SetHistoryPosition(m_paste.position);
+        m_transfers.PasteClipGlobs(m_paste);
+    }
+
+private:
+    GlobTransfers& m_transfers;
+    PasteRecord m_paste;
+};
 
 bool GlobTransfers::CanTake() const { return m_s.picture.HistoryPosition() > 0; }
 
@@ -47,40 +79,43 @@ bool GlobTransfers::Cut(GlobRunStore& clip, RunRange range)
         return false;
     const int p = m_s.picture.HistoryPosition();
     const int s = RunStart(m_s.doc.Records(), p, range);
+    CutRecord cut;
     // Globs the clipboard or the undo could not take are not taken out of the drawing either.
-    if (!FillRunStore(clip, m_s.doc.Records(), s, p, m_s.centre) || !clip.CopyInto(m_run))
+    if (!FillRunStore(clip, m_s.doc.Records(), s, p, m_s.centre) || !clip.CopyInto(cut.run))
         return false;
-    m_cutRange = range;
-    RemoveCutGlobs(s);
+    cut.range = range;
+    cut.start = s;
+    cut.count = p - s;
+    RemoveCutGlobs(cut);
+    m_s.undo.Record(std::make_unique<CutEntry>(*this, std::move(cut)));
     return true;
 }
 
-void GlobTransfers::SaveForUndo(int undoState)
+GlobTransfers::SavedForUndo GlobTransfers::SaveForUndo()
 {
     GlobStore& records = m_s.doc.Records();
     records.SnapshotColorChanges();
     records.SaveSections();
     const Sections& sec = records.CurrentSections();
-    m_saved = {m_s.slider.Minimum(), m_s.slider.Maximum(), m_s.slider.Position(), sec.count, sec.base};
-    m_redoTarget = m_s.picture.HistoryPosition();
-    m_s.doc.SetUndoState(undoState);
+    return {{m_s.slider.Minimum(), m_s.slider.Maximum(), m_s.slider.Position(), sec.count, sec.base},
+            m_s.picture.HistoryPosition()};
 }
 
-void GlobTransfers::RemoveCutGlobs(int s)
+// Takes the cut run [start, start + count) out; the history position stands at its end.
+void GlobTransfers::RemoveCutGlobs(CutRecord& cut)
 {
     DrawingPicture& picture = m_s.picture;
     GlobStore& records = m_s.doc.Records();
+    const int s = cut.start;
     const int p = picture.HistoryPosition();
-    m_cutStart = s;
-    m_cutCount = p - s;
-    SaveForUndo(UndoCut);
-    RemoveRun(records, s, p, m_cutRange, ColorInEffect(records, p, ColorsWindowColor()));
+    cut.saved = SaveForUndo();
+    RemoveRun(records, s, p, cut.range, ColorInEffect(records, p, ColorsWindowColor()));
     const int base = picture.UndoBase();
-    m_cutMovedUndoBase = base >= p;
+    cut.movedUndoBase = base >= p;
     // The undo image must not keep cut globs: past the run it closes up with the globs,
     // inside the run it goes back to where the run began.
     if (base > s) {
-        picture.SetUndoBase(m_cutMovedUndoBase ? base - m_cutCount : s);
+        picture.SetUndoBase(cut.movedUndoBase ? base - cut.count : s);
         picture.RebuildUndoImage(m_s.status);
     }
     picture.SetHistoryPosition(s);
@@ -91,32 +126,35 @@ void GlobTransfers::RemoveCutGlobs(int s)
 
 bool GlobTransfers::Paste(const GlobRunStore& clip, RunColors colors)
 {
-    if (clip.IsEmpty() || !clip.CopyInto(m_run))
+    PasteRecord paste;
+    if (clip.IsEmpty() || !clip.CopyInto(paste.run))
         return false;
     if (m_s.pendingClear)
         m_history.FinishPendingClear();
     m_s.picture.CopyToUndoImage();
-    m_pasteColors = colors;
-    m_pasteColorsWindow = ColorsWindowColor();
-    PasteClipGlobs();
+    paste.colors = colors;
+    paste.colorsWindow = ColorsWindowColor();
+    PasteClipGlobs(paste);
+    m_s.undo.Record(std::make_unique<PasteEntry>(*this, std::move(paste)));
     return true;
 }
 
-void GlobTransfers::PasteClipGlobs()
+// Lays the paste's run at the history position.
+void GlobTransfers::PasteClipGlobs(PasteRecord& paste)
 {
     DrawingPicture& picture = m_s.picture;
     GlobStore& records = m_s.doc.Records();
     const int p = picture.HistoryPosition();
-    const QPoint offset = m_s.centre - m_run.origin;
-    m_pastePosition = p;
-    SaveForUndo(UndoPaste);
-    const HsvColor colorAtP = p == 0 ? m_pasteColorsWindow : ColorInEffect(records, p, m_pasteColorsWindow);
-    if (m_pasteColors == RunColors::UseNew && m_s.tools.autoChange.AnyOn())
-        m_pasteCount = PlaceDrifting(p, offset, colorAtP);
+    const QPoint offset = m_s.centre - paste.run.origin;
+    paste.position = p;
+    paste.saved = SaveForUndo();
+    const HsvColor colorAtP = p == 0 ? paste.colorsWindow : ColorInEffect(records, p, paste.colorsWindow);
+    if (paste.colors == RunColors::UseNew && m_s.tools.autoChange.AnyOn())
+        paste.count = PlaceDrifting(paste.run, p, offset, colorAtP);
     else
-        m_pasteCount = InsertRun(records, p, m_run, offset, m_pasteColors, colorAtP);
-    AddPastedSection(p, m_pasteCount);
-    picture.SetHistoryPosition(p + m_pasteCount);
+        paste.count = InsertRun(records, p, paste.run, offset, paste.colors, colorAtP);
+    AddPastedSection(p, paste.count);
+    picture.SetHistoryPosition(p + paste.count);
     m_history.RefreshHistorySlider();
     if (p >= picture.UndoBase())
         picture.RegenerateFromUndo();
@@ -140,18 +178,18 @@ void GlobTransfers::AddPastedSection(int p, int n)
 // Globs laid one by one like a hand-drawn stroke, so the active drifts run through them.
 // A glob the margin refuses is left out, and the globs after the run move up only by the
 // number actually laid.
-int GlobTransfers::PlaceDrifting(int p, QPoint offset, HsvColor colorAtP)
+int GlobTransfers::PlaceDrifting(const GlobRunStore& run, int p, QPoint offset, HsvColor colorAtP)
 {
     GlobStore& records = m_s.doc.Records();
     ShapeTable& shapes = m_s.tools.shapes;
-    const int n = m_run.GlobCount();
+    const int n = run.GlobCount();
     const bool atEnd = p == records.GlobCount();
     if (!atEnd)
         KeepColorAfter(records, p, n, colorAtP);
     const int shapeBefore = shapes.CurrentIndex();
     int laid = 0;
     int lastShape = -1;
-    for (const CGlob& g : m_run.Globs()) {
+    for (const CGlob& g : run.Globs()) {
         if (g.shape >= shapes.Count())
             continue;
         shapes.SetCurrentIndex(g.shape);
@@ -188,10 +226,10 @@ HsvColor GlobTransfers::ColorsWindowColor() const
 }
 
 // The records and sections as they were before the Cut or Paste, the slider with them.
-void GlobTransfers::RestoreForUndo()
+void GlobTransfers::RestoreForUndo(const SavedForUndo& saved)
 {
-    m_s.slider.SetRange(m_saved.minimum, m_saved.maximum);
-    m_s.slider.SetPosition(m_saved.position);
+    m_s.slider.SetRange(saved.slider.minimum, saved.slider.maximum);
+    m_s.slider.SetPosition(saved.slider.position);
     m_s.slider.Repaint();
     m_s.doc.Records().SwapColorChanges();
     m_s.doc.Records().ExchangeSections();
@@ -206,43 +244,29 @@ void GlobTransfers::ShowBoundaryTicks()
     m_s.slider.Repaint();
 }
 
-void GlobTransfers::UndoCutStep()
+void GlobTransfers::PutBackCutGlobs(const CutRecord& cut)
 {
     DrawingPicture& picture = m_s.picture;
-    RestoreForUndo();
+    RestoreForUndo(cut.saved);
     // The cut globs come back as they were cut: their colours are in the restored records.
-    m_s.doc.Records().InsertGlobs(m_cutStart, m_run, m_s.centre - m_run.origin, ColorMode::WithoutColor);
+    m_s.doc.Records().InsertGlobs(cut.start, cut.run, m_s.centre - cut.run.origin, ColorMode::WithoutColor);
     ShowBoundaryTicks();
-    picture.SetHistoryPosition(m_redoTarget);
-    if (m_cutMovedUndoBase) {
-        picture.SetUndoBase(picture.UndoBase() + m_cutCount);
+    picture.SetHistoryPosition(cut.saved.redoTarget);
+    if (cut.movedUndoBase) {
+        picture.SetUndoBase(picture.UndoBase() + cut.count);
         picture.RebuildUndoImage(m_s.status);
     }
     picture.RedrawAtHistoryPosition();
-    m_s.doc.SetUndoState(RedoCut);
     m_s.Invalidate();
 }
 
-void GlobTransfers::RedoCutStep()
-{
-    m_s.picture.SetHistoryPosition(m_cutStart + m_cutCount);
-    RemoveCutGlobs(m_cutStart);
-}
-
-void GlobTransfers::UndoPasteStep()
+void GlobTransfers::TakeBackPastedGlobs(const PasteRecord& paste)
 {
     DrawingPicture& picture = m_s.picture;
-    RestoreForUndo();
-    m_s.doc.Records().DeleteGlobRange(m_pastePosition, m_pastePosition + m_pasteCount);
+    RestoreForUndo(paste.saved);
+    m_s.doc.Records().DeleteGlobRange(paste.position, paste.position + paste.count);
     ShowBoundaryTicks();
-    picture.SetHistoryPosition(m_redoTarget);
+    picture.SetHistoryPosition(paste.saved.redoTarget);
     picture.RedrawAtHistoryPosition();
-    m_s.doc.SetUndoState(RedoPaste);
     m_s.Invalidate();
-}
-
-void GlobTransfers::RedoPasteStep()
-{
-    m_s.picture.SetHistoryPosition(m_pastePosition);
-    PasteClipGlobs();
 }

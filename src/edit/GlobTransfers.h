@@ -10,10 +10,10 @@ class CDaubrixDoc;
 class StrokeEngine;
 struct DrawingState;
 
-// Cut, Copy, Paste and Define Pattern in one drawing window, at its history position, with
-// the undo and redo of Cut and Paste. What the last Cut or Paste needs for its undo is kept
-// here, per window, globs included: a later Copy or Cut anywhere replaces the clipboard, never
-// what this window's Undo brings back.
+// Cut, Copy, Paste and Define Pattern in one drawing, at its history position, with the undo
+// and redo of Cut and Paste. What a Cut or Paste needs for its undo is kept in its undo entry,
+// globs included: a later Copy or Cut anywhere replaces the clipboard, never what this
+// drawing's Undo brings back.
 class GlobTransfers
 {
 public:
@@ -30,33 +30,48 @@ public:
     bool DefinePattern(GlobRunStore& pattern, RunRange range);
 
 private:
-    void RemoveCutGlobs(int s);
-    void PasteClipGlobs();
-    int PlaceDrifting(int p, QPoint offset, HsvColor colorAtP);
-    void SaveForUndo(int undoState);
-    void RestoreForUndo();
+    class CutEntry;
+    class PasteEntry;
+
+    // What Undo of a Cut or Paste puts back besides the records' saved copies.
+    struct SavedForUndo
+    {
+        SavedSliderState slider;
+        int redoTarget = 0; // the history position before the action
+    };
+    // A Cut: the globs it took out, and where from.
+    struct CutRecord
+    {
+        GlobRunStore run;
+        RunRange range = RunRange::EntireDrawing;
+        int start = 0;
+        int count = 0;
+        bool movedUndoBase = false; // the undo base lay at or after the cut run's end
+        SavedForUndo saved;
+    };
+    // A Paste: the globs it laid, and how.
+    struct PasteRecord
+    {
+        GlobRunStore run;
+        RunColors colors = RunColors::Preserve;
+        HsvColor colorsWindow; // the Colors window's colour as the paste began
+        int position = 0;
+        int count = 0;
+        SavedForUndo saved;
+    };
+
+    void RemoveCutGlobs(CutRecord& cut);
+    void PutBackCutGlobs(const CutRecord& cut);
+    void PasteClipGlobs(PasteRecord& paste);
+    void TakeBackPastedGlobs(const PasteRecord& paste);
+    int PlaceDrifting(const GlobRunStore& run, int p, QPoint offset, HsvColor colorAtP);
+    SavedForUndo SaveForUndo();
+    void RestoreForUndo(const SavedForUndo& saved);
     void ShowBoundaryTicks();
     void AddPastedSection(int p, int n);
     HsvColor ColorsWindowColor() const;
-    void UndoCutStep();
-    void RedoCutStep();
-    void UndoPasteStep();
-    void RedoPasteStep();
 
     DrawingState& m_s;
     DrawingHistory& m_history;
     StrokeEngine& m_strokes;
-    GlobRunStore m_run; // the globs the last Cut took out or the last Paste laid
-    int m_redoTarget = 0;
-    SavedSliderState m_saved;
-
-    RunRange m_cutRange = RunRange::EntireDrawing;
-    int m_cutStart = 0;
-    int m_cutCount = 0;
-    bool m_cutMovedUndoBase = false; // the undo base lay at or after the cut run's end
-
-    RunColors m_pasteColors = RunColors::Preserve;
-    int m_pastePosition = 0;
-    int m_pasteCount = 0;
-    HsvColor m_pasteColorsWindow; // the Colors window's colour as the paste began
 };

@@ -13,7 +13,6 @@
 #include "edit/OneShotModes.h"
 #include "edit/PaletteLink.h"
 #include "edit/PatternStamp.h"
-#include "edit/UndoState.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ bool StrokeEngine::Press(QPoint p, PointerModifiers mods)
         capture = true;
     }
     picture.SetHistoryPosition(doc.Records().GlobCount());
-    doc.SetUndoState(UndoDrawing);
+    m_history.RecordDrawingUndo();
     m_s.Invalidate();
     return capture;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
-// Which action the Undo command would undo (1..6) or redo (7..12); 0: nothing.
+// The Edit menu's undo states by number: 0 nothing, 1..6 the action Undo would take back,
+// 7..12 the one it would put back. The undo level reports its entry this way.
 enum UndoState : int {
     UndoNothing = 0,
     UndoDepth = 1,
@@ -18,6 +17,3 @@ enum UndoState : int {
     RedoCut = 11,
     RedoPaste = 12,
 };
-
-// The Edit menu's text for the Undo item in a given state.
-QString UndoLabel(int state);

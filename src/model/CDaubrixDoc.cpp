@@ -72,7 +72,6 @@ void CDaubrixDoc::TakeContents(DrawingContents& contents)
     m_backgroundColor = contents.backgroundColor;
     m_printSize = contents.printSize;
     m_undoImageValid = false;
-    m_undoState = 0;
     m_backgroundImage = false;
 }
 

@@ -10,7 +10,7 @@ class BackgroundHost;
 struct DrawingContents;
 
 // One drawing: it holds its record lists and size (the glob store) and keeps its background
-// colour, print size and undo state, and its file. Reports messages through the store's
+// colour and print size, and its file. Reports messages through the store's
 // sink; never shows anything itself.
 class CDaubrixDoc
 {
@@ -35,8 +35,6 @@ public:
     void SetBackgroundImage(bool attached) { m_backgroundImage = attached; }
     bool IsUndoImageValid() const { return m_undoImageValid; }
     void SetUndoImageValid(bool valid) { m_undoImageValid = valid; }
-    int UndoState() const { return m_undoState; }
-    void SetUndoState(int state) { m_undoState = std::uint8_t(state); }
 
     // The window that holds the background picture; none for a drawing without a window.
     void SetBackgroundHost(BackgroundHost* host) { m_host = host; }
@@ -61,5 +59,4 @@ private:
     bool m_backgroundImage = false;
     RgbColor m_backgroundColor = 0;
     bool m_undoImageValid = false;
-    std::uint8_t m_undoState = 0;
 };

@@ -6,7 +6,6 @@
 #include "edit/DrawingModes.h"
 #include "view/DrawingSession.h"
 #include "edit/OneShotModes.h"
-#include "edit/UndoState.h"
 
 namespace {
 

@@ -51,6 +51,8 @@ public:
     DrawingCanvas& Canvas() { return m_canvas; }
     const DrawingCanvas& Canvas() const { return m_canvas; }
     HistorySlider& Slider() { return m_editor.Slider(); }
+    UndoLevel& Undo() { return m_editor.Undo(); }
+    const UndoLevel& Undo() const { return m_editor.Undo(); }
     QPoint Centre() const { return m_editor.Centre(); }
     bool ClearPending() const { return m_editor.ClearPending(); }
 

@@ -92,7 +92,6 @@ TEST_F(DocumentFileTest, NewDrawingDefaults)
     EXPECT_EQ(doc.PrintSize(), 100);
     EXPECT_EQ(doc.Records().GlobCount(), 0);
     EXPECT_TRUE(doc.IsUndoImageValid());
-    EXPECT_EQ(doc.UndoState(), 0);
     EXPECT_FALSE(doc.NewDrawing(99, 480));
     EXPECT_FALSE(doc.NewDrawing(640, 2049));
     EXPECT_EQ(doc.Records().DrawingWidth(), 640);
@@ -114,7 +113,6 @@ TEST_F(DocumentFileTest, RoundTripWithBackground)
     MakeThreeGlobDrawing(doc);
     doc.SetBackgroundHost(&host);
     doc.SetBackgroundImage(true);
-    doc.SetUndoState(2);
     const QByteArray bytes = Save(doc);
     EXPECT_EQ(bytes.right(4 + 4 + host.picture.size()), Int32(1) + Int32(host.picture.size()) + host.picture);
 
@@ -135,7 +133,6 @@ TEST_F(DocumentFileTest, RoundTripWithBackground)
     EXPECT_EQ(copy.PrintSize(), 150);
     EXPECT_TRUE(copy.HasBackgroundImage());
     EXPECT_EQ(readerHost.decoded, host.picture);
-    EXPECT_EQ(copy.UndoState(), 0);
     EXPECT_FALSE(copy.IsUndoImageValid());
     EXPECT_TRUE(shapes.Shape(0).RecolorPending());
     EXPECT_FALSE(shapes.Shape(1).RecolorPending());

@@ -1,6 +1,7 @@
 #include "SessionFixture.h"
 
 #include "edit/StatusSink.h"
+#include "app/ui/UndoMenuText.h"
 #include "edit/UndoState.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +51,8 @@ TEST(DrawingHistory, UndoStepsBackOneStrokeAndRedoReturns)
     f.session->History().Undo();
     f.Canvas().Paint({});
     EXPECT_EQ(f.Canvas().HistoryPosition(), 2);
-    EXPECT_EQ(f.doc.UndoState(), RedoDrawing);
-    EXPECT_EQ(UndoLabel(f.doc.UndoState()), QStringLiteral("&Redo Drawing\tCtrl+Z"));
+    EXPECT_EQ(f.session->Undo().State(), RedoDrawing);
+    EXPECT_EQ(UndoMenuText(f.session->Undo()), QStringLiteral("&Redo Drawing\tCtrl+Z"));
     EXPECT_NE(f.Canvas().DrawingImage(), twoStrokes);
     f.session->History().Undo();
     f.Canvas().Paint({});
@@ -92,9 +93,9 @@ TEST(DrawingHistory, SectionButtonsWithNowhereToGoKeepTheUndo)
         Strokes(f, 11); // base 2, boundaries 4 .. 22
         if (c.startAt >= 0) {
             f.session->History().ReleaseSlider(c.startAt);
-            f.doc.SetUndoState(UndoDrawing); // as if a stroke had just been undone to here
+            f.session->History().RecordDrawingUndo(); // as if a stroke had just been undone to here
         }
-        ASSERT_EQ(f.doc.UndoState(), UndoDrawing);
+        ASSERT_EQ(f.session->Undo().State(), UndoDrawing);
         if (c.next)
             f.session->History().NextSection();
         else
@@ -138,7 +139,7 @@ TEST(DrawingHistory, ClearThenAStrokeDeletesForGood)
     Strokes(f, 1);
     EXPECT_EQ(f.doc.Records().GlobCount(), 2);
     EXPECT_EQ(f.doc.Records().CurrentSections().count, 1);
-    EXPECT_EQ(f.doc.UndoState(), UndoDrawing);
+    EXPECT_EQ(f.session->Undo().State(), UndoDrawing);
 }
 
 TEST(DrawingHistory, SliderBackThenDrawTruncates)
@@ -251,7 +252,7 @@ TEST(DrawingHistory, UndoAfterMovesBelowTheUndoBaseShowsTheGlobsBelowThePosition
         f.session->Strokes().Press({90, 20}, {false, true}); // moves the anchor only
         f.session->Strokes().Release();
         f.Canvas().Paint({});
-        ASSERT_EQ(f.doc.UndoState(), UndoDrawing);
+        ASSERT_EQ(f.session->Undo().State(), UndoDrawing);
         f.session->History().Undo();
         f.Canvas().Paint({});
         ASSERT_LT(f.Canvas().HistoryPosition(), f.Canvas().UndoBase());

@@ -174,7 +174,7 @@ TEST(DrawingModeCommands, MoveCenterClickIsUndoableAndLeavesNoSection)
 
     fx = MoveCenterPress(*f.session, {40, 30});
     EXPECT_EQ(f.session->Centre(), QPoint(40, 30));
-    EXPECT_EQ(f.doc.UndoState(), UndoMoveCenter);
+    EXPECT_EQ(f.session->Undo().State(), UndoMoveCenter);
     EXPECT_TRUE(f.modes.lines);
     EXPECT_TRUE(fx.repaintRubberBand);
     const int sections = f.doc.Records().CurrentSections().count;
@@ -225,10 +225,10 @@ TEST(DrawingModeCommands, ResetCenterIsNotRecordedForUndo)
 {
     SessionFixture f;
     f.session->MoveCentre(QPoint(5, 5));
-    f.doc.SetUndoState(UndoDrawing);
+    f.session->History().RecordDrawingUndo();
     ResetCenterCommand(*f.session);
     EXPECT_EQ(f.session->Centre(), ResetCentre(200, 100));
-    EXPECT_EQ(f.doc.UndoState(), UndoDrawing);
+    EXPECT_EQ(f.session->Undo().State(), UndoDrawing);
 }
 
 TEST(DrawingModeCommands, RubberBandAreaCoversEveryCopyAndVanishesWithLines)

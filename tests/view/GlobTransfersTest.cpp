@@ -5,6 +5,7 @@
 
 #include "edit/GlobRunRecords.h"
 #include "edit/GlobTransfers.h"
+#include "app/ui/UndoMenuText.h"
 #include "edit/UndoState.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,7 @@ TEST(GlobTransfers, PasteMovesTheGlobsByTheCentresDifference)
         target.session->Transfers().Paste(source.transfers.clip, RunColors::Preserve);
         EXPECT_EQ(Slice(target.doc.Records().Globs(), before, before + 3), Moved(source.transfers.clip.Globs(), c.expected));
         EXPECT_EQ(target.Canvas().HistoryPosition(), before + 3);
-        EXPECT_EQ(target.doc.UndoState(), UndoPaste);
+        EXPECT_EQ(target.session->Undo().State(), UndoPaste);
         ExpectShowsItsRecords(target);
         EXPECT_EQ(PixelOf(target.Canvas().DrawingImage(), target.doc.Records().Globs().back()),
                   PixelOf(source.Canvas().DrawingImage(), source.doc.Records().Globs().back()));
@@ -148,7 +149,7 @@ TEST(GlobTransfers, CutAndCopyNeedAGlobAndPasteAClip)
     EXPECT_FALSE(f.session->Transfers().CanTake());
     f.session->Transfers().Paste(f.transfers.clip, RunColors::Preserve); // an empty clip lays nothing
     EXPECT_EQ(f.doc.Records().GlobCount(), 0);
-    EXPECT_EQ(f.doc.UndoState(), UndoNothing);
+    EXPECT_EQ(f.session->Undo().State(), UndoNothing);
     ColoredStroke(f, 10, 0);
     EXPECT_TRUE(f.session->Transfers().CanTake());
 }
@@ -162,8 +163,8 @@ TEST(GlobTransfers, CutOfTheWholeDrawingLeavesItEmptyWithItsUndo)
     EXPECT_EQ(f.doc.Records().GlobCount(), 0);
     EXPECT_EQ(f.Canvas().HistoryPosition(), 0);
     EXPECT_EQ(f.doc.Records().CurrentSections().count, 0);
-    EXPECT_EQ(f.doc.UndoState(), UndoCut);
-    EXPECT_EQ(UndoLabel(f.doc.UndoState()), QStringLiteral("&Undo Cut\tCtrl+Z"));
+    EXPECT_EQ(f.session->Undo().State(), UndoCut);
+    EXPECT_EQ(UndoMenuText(f.session->Undo()), QStringLiteral("&Undo Cut\tCtrl+Z"));
     EXPECT_EQ(f.transfers.clip.GlobCount(), 6);
     ExpectShowsItsRecords(f);
 }
@@ -243,7 +244,7 @@ TEST(GlobTransfers, AnEmptyLastSectionTakesNothingAndKeepsTheUndo)
     EXPECT_EQ(f.transfers.clip.GlobCount(), 2);
     EXPECT_EQ(f.transfers.pattern.GlobCount(), 2);
     EXPECT_EQ(Take(f), before);
-    EXPECT_EQ(f.doc.UndoState(), UndoCut);
+    EXPECT_EQ(f.session->Undo().State(), UndoCut);
 }
 
 TEST(GlobTransfers, CutUndoRedoRoundTripsRecordsSectionsAndPixels)
@@ -270,11 +271,11 @@ TEST(GlobTransfers, CutUndoRedoRoundTripsRecordsSectionsAndPixels)
         EXPECT_EQ(cut.position, c.cutTo);
         ExpectShowsItsRecords(f);
         f.session->History().Undo();
-        EXPECT_EQ(f.doc.UndoState(), RedoCut);
+        EXPECT_EQ(f.session->Undo().State(), RedoCut);
         EXPECT_EQ(Take(f), before);
         ExpectShowsItsRecords(f);
         f.session->History().Undo();
-        EXPECT_EQ(f.doc.UndoState(), UndoCut);
+        EXPECT_EQ(f.session->Undo().State(), UndoCut);
         EXPECT_EQ(Take(f), cut);
     }
 }
@@ -340,11 +341,11 @@ TEST(GlobTransfers, UndoPasteRestoresAndRedoPasteLaysTheSameGlobs)
     f.session->Transfers().Paste(f.transfers.clip, RunColors::Preserve);
     const Snapshot pasted = Take(f);
     f.session->History().Undo();
-    EXPECT_EQ(f.doc.UndoState(), RedoPaste);
-    EXPECT_EQ(UndoLabel(f.doc.UndoState()), QStringLiteral("&Redo Paste\tCtrl+Z"));
+    EXPECT_EQ(f.session->Undo().State(), RedoPaste);
+    EXPECT_EQ(UndoMenuText(f.session->Undo()), QStringLiteral("&Redo Paste\tCtrl+Z"));
     EXPECT_EQ(Take(f), before);
     f.session->History().Undo();
-    EXPECT_EQ(f.doc.UndoState(), UndoPaste);
+    EXPECT_EQ(f.session->Undo().State(), UndoPaste);
     EXPECT_EQ(Take(f), pasted);
     ExpectShowsItsRecords(f);
 }
@@ -407,7 +408,7 @@ TEST(GlobTransfers, ACutTheClipboardCannotHoldTakesNothingOut)
     const Snapshot before = Take(f);
     f.session->Transfers().Cut(f.transfers.clip, RunRange::EntireDrawing);
     EXPECT_EQ(Take(f), before);
-    EXPECT_EQ(f.doc.UndoState(), UndoDrawing);
+    EXPECT_EQ(f.session->Undo().State(), UndoDrawing);
     EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("Out of Memory")});
 }
 

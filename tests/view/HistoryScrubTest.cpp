@@ -44,7 +44,7 @@ struct ScrubFixture : SessionFixture
 TEST(HistoryScrub, ThePictureFollowsTheThumbButNothingElseMovesUntilTheRelease)
 {
     ScrubFixture f;
-    ASSERT_EQ(f.doc.UndoState(), UndoDrawing);
+    ASSERT_EQ(f.session->Undo().State(), UndoDrawing);
     // Back, forward, back again, as a hand would drag it; 33 snaps to the end.
     for (int p : {18, 5, 30, 2, 33, 6}) {
         const int snapped = f.session->Scrub().Drag(p);
@@ -52,13 +52,13 @@ TEST(HistoryScrub, ThePictureFollowsTheThumbButNothingElseMovesUntilTheRelease)
         EXPECT_TRUE(f.Shows(snapped)) << p;
         EXPECT_EQ(f.session->Slider().Position(), snapped);
         EXPECT_EQ(f.Canvas().HistoryPosition(), 36);
-        EXPECT_EQ(f.doc.UndoState(), UndoDrawing);
+        EXPECT_EQ(f.session->Undo().State(), UndoDrawing);
         EXPECT_EQ(f.doc.Records().CurrentSections().count, 3);
     }
     f.session->Scrub().Release(6);
     f.Canvas().Paint({});
     EXPECT_EQ(f.Canvas().HistoryPosition(), 6);
-    EXPECT_EQ(f.doc.UndoState(), UndoNothing); // as any drag of the thumb does
+    EXPECT_EQ(f.session->Undo().State(), UndoNothing); // as any drag of the thumb does
     EXPECT_TRUE(f.Shows(6));
     EXPECT_FALSE(f.Canvas().Previewing());
     // The colours carry on: a forward move paints the later globs on top correctly.
@@ -72,7 +72,7 @@ TEST(HistoryScrub, EscPutsTheThumbAndThePictureBack)
     ScrubFixture f;
     f.session->History().ReleaseSlider(18);
     f.Canvas().Paint({});
-    f.doc.SetUndoState(UndoDrawing);
+    f.session->History().RecordDrawingUndo();
     for (int p : {3, 30}) {
         f.session->Scrub().Drag(p);
         f.Canvas().Paint({});
@@ -82,7 +82,7 @@ TEST(HistoryScrub, EscPutsTheThumbAndThePictureBack)
     EXPECT_TRUE(f.Shows(18));
     EXPECT_EQ(f.session->Slider().Position(), 18);
     EXPECT_EQ(f.Canvas().HistoryPosition(), 18);
-    EXPECT_EQ(f.doc.UndoState(), UndoDrawing);
+    EXPECT_EQ(f.session->Undo().State(), UndoDrawing);
     EXPECT_FALSE(f.session->Scrub().Active());
     // A stroke now truncates at 18, as if the drag never happened.
     f.Stroke({{100, 90}});

@@ -59,7 +59,7 @@ TEST(PatternStamp, AtTheCentreTheLastSectionLiesOverItsSourceAndFurtherRightMove
             expected.emplace_back(g.x + c.dx, g.y, g.shape);
         EXPECT_EQ(Tail(f, 6), expected);
         EXPECT_EQ(f.Canvas().HistoryPosition(), 9);
-        EXPECT_EQ(f.doc.UndoState(), UndoDrawing);
+        EXPECT_EQ(f.session->Undo().State(), UndoDrawing);
         EXPECT_TRUE(f.doc.Records().IsSectionBoundary(9));
         EXPECT_EQ(f.Canvas().DrawingImage(), FullReplay(f));
         if (c.dx == 0) {

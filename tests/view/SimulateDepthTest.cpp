@@ -40,7 +40,7 @@ TEST(SimulateDepth, UndoAndRedoSwapTheColoursBackAndThePictureMatchesAFullReplay
 
             ASSERT_TRUE(f.session->SimulateDepth(Depth(light, entire)));
             f.Canvas().Paint({});
-            EXPECT_EQ(f.doc.UndoState(), UndoDepth);
+            EXPECT_EQ(f.session->Undo().State(), UndoDepth);
             const std::vector<CColorChange> shaded = f.doc.Records().ColorChanges().Items();
             EXPECT_NE(shaded, before);
             EXPECT_EQ(f.Canvas().DrawingImage(), f.Canvas().RenderAll());
@@ -57,13 +57,13 @@ TEST(SimulateDepth, UndoAndRedoSwapTheColoursBackAndThePictureMatchesAFullReplay
 
             f.session->History().Undo();
             f.Canvas().Paint({});
-            EXPECT_EQ(f.doc.UndoState(), RedoDepth);
+            EXPECT_EQ(f.session->Undo().State(), RedoDepth);
             EXPECT_EQ(f.doc.Records().ColorChanges().Items(), before);
             EXPECT_EQ(f.Canvas().DrawingImage(), picture);
 
             f.session->History().Undo();
             f.Canvas().Paint({});
-            EXPECT_EQ(f.doc.UndoState(), UndoDepth);
+            EXPECT_EQ(f.session->Undo().State(), UndoDepth);
             EXPECT_EQ(f.doc.Records().ColorChanges().Items(), shaded);
             EXPECT_EQ(f.Canvas().DrawingImage(), f.Canvas().RenderAll());
         }
@@ -82,11 +82,11 @@ TEST(SimulateDepth, AnEmptyLastSectionLeavesTheDrawingAndItsUndoAlone)
     f.Canvas().Paint({});
     ASSERT_EQ(f.Canvas().HistoryPosition(), base);
     ASSERT_EQ(f.doc.Records().SectionStart(base), base) << "the last section is empty here";
-    const int state = f.doc.UndoState();
+    const int state = f.session->Undo().State();
     const std::vector<CColorChange> before = f.doc.Records().ColorChanges().Items();
     EXPECT_FALSE(f.session->SimulateDepth(Depth(true, false)));
     EXPECT_EQ(f.doc.Records().ColorChanges().Items(), before);
-    EXPECT_EQ(f.doc.UndoState(), state);
+    EXPECT_EQ(f.session->Undo().State(), state);
     EXPECT_TRUE(f.session->SimulateDepth(Depth(true, true))) << "the whole drawing still has globs";
 }
 

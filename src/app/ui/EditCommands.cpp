@@ -3,11 +3,12 @@
 #include <QAction>
 
 #include "app/ui/CommandRegistry.h"
+#include "app/ui/UndoMenuText.h"
 #include "app/ui/WorkspaceViews.h"
 #include "color/ui/CConfirmDlg.h"
+#include "edit/UndoLevel.h"
 #include "model/CDaubrixDoc.h"
 #include "edit/OneShotModes.h"
-#include "edit/UndoState.h"
 #include "view/ui/CDaubrixView.h"
 
 using enum CommandId;
@@ -33,7 +34,7 @@ void EditCommands::Register(CommandRegistry& registry)
         [this](QAction& a) {
             CDaubrixView* v = m_views.Active();
             a.setEnabled(v && v->Session().History().CanUndo());
-            a.setText(UndoLabel(v ? v->Session().Doc().UndoState() : UndoNothing));
+            a.setText(v ? UndoMenuText(v->Session().Undo()) : UndoMenuText(UndoLevel{}));
         });
     registry.Add(
         Clear,

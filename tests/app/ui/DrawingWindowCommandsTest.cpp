@@ -33,7 +33,8 @@
 #include "model/CDaubrixDoc.h"
 #include "imaging/ui/CLoadBackgroundDlg.h"
 #include "edit/PaletteLink.h"
-#include "edit/UndoState.h"
+#include "app/ui/UndoMenuText.h"
+#include "edit/UndoLevel.h"
 #include "view/ui/CDaubrixView.h"
 
 namespace
@@ -331,7 +332,7 @@ TEST_F(DrawingWindowCommandsTest, BackgroundColorRedrawsOnTheNewPaperWithoutUndo
     s.Strokes().Move({70, 40}, {});
     s.Strokes().Release();
     view->Refresh();
-    const int undoState = s.Doc().UndoState();
+    const int undoState = s.Undo().State();
     ASSERT_NE(s.Tools().palettes, nullptr);
     s.Tools().palettes->SetColorsWindowColor(HsvColor{120, 255, 255});
 
@@ -342,7 +343,7 @@ TEST_F(DrawingWindowCommandsTest, BackgroundColorRedrawsOnTheNewPaperWithoutUndo
     EXPECT_EQ(s.Canvas().DrawingImage().convertToFormat(QImage::Format_RGB32),
               s.Canvas().RenderAll().convertToFormat(QImage::Format_RGB32))
         << "the globs are drawn again on the new paper";
-    EXPECT_EQ(s.Doc().UndoState(), undoState) << "not recorded for undo";
+    EXPECT_EQ(s.Undo().State(), undoState) << "not recorded for undo";
     EXPECT_TRUE(drawing->modified);
 }
 
@@ -551,7 +552,7 @@ TEST_F(DrawingWindowCommandsTest, EveryKeyRunsOneCommandAndModeCommandsNeedADraw
     EXPECT_EQ(keys["Ctrl+S"], std::vector<CommandId>{CommandId::FileSave});
     EXPECT_EQ(keys["Alt+Backspace"], std::vector<CommandId>{CommandId::Undo});
     // Undo's changing label shows the key of the table's Undo row.
-    EXPECT_EQ(UndoLabel(UndoNothing).section(u'\t', 1),
+    EXPECT_EQ(UndoMenuText(UndoLevel{}).section(u'\t', 1),
               QKeySequence(QString::fromLatin1(CommandTable::Find(CommandId::Undo)->shortcut))
                   .toString(QKeySequence::PortableText));
 

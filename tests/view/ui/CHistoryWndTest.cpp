@@ -63,17 +63,17 @@ TEST(HistoryWnd, DraggingSnapsToBoundariesAndReleaseMovesTheHistory)
 {
     HistoryFixture f;
     CHistorySlider& slider = *f.window.Slider();
-    EXPECT_EQ(f.doc.UndoState(), UndoDrawing);
+    EXPECT_EQ(f.session->Undo().State(), UndoDrawing);
     const std::pair<int, int> snaps[] = {{17, 20}, {14, 10}, {15, 15}, {26, 30}, {3, 3}};
     for (auto [dragged, shown] : snaps) {
         Drag(slider, {dragged});
         EXPECT_EQ(slider.value(), shown) << dragged;
     }
-    EXPECT_EQ(f.doc.UndoState(), UndoDrawing);
+    EXPECT_EQ(f.session->Undo().State(), UndoDrawing);
     EXPECT_EQ(f.Position(), 30) << "nothing moves until the release";
     Drag(slider, {12});
     slider.setSliderDown(false);
-    EXPECT_EQ(f.doc.UndoState(), UndoNothing);
+    EXPECT_EQ(f.session->Undo().State(), UndoNothing);
     EXPECT_EQ(f.Position(), 10);
     EXPECT_EQ(f.session->Slider().Position(), 10);
 }
@@ -90,7 +90,7 @@ TEST(HistoryWnd, EscDuringADragPutsTheThumbBackAndLaterMovesDoNothing)
     QCoreApplication::sendEvent(&elsewhere, &esc);
     EXPECT_FALSE(slider.isSliderDown());
     EXPECT_EQ(slider.value(), 30);
-    EXPECT_EQ(f.doc.UndoState(), UndoDrawing);
+    EXPECT_EQ(f.session->Undo().State(), UndoDrawing);
     f.session->Canvas().Paint({});
     EXPECT_FALSE(f.session->Canvas().Previewing());
     // The button is still held: the thumb no longer follows it, and its release moves nothing.

@@ -147,7 +147,7 @@ TEST(DrawingView, AStrokeAfterMoveCenterIsUndoneAlone)
     view.Session().History().Undo();
     view.Refresh();
     EXPECT_EQ(view.Session().Canvas().HistoryPosition(), 2);
-    EXPECT_EQ(w.doc.UndoState(), RedoDrawing);
+    EXPECT_EQ(view.Session().Undo().State(), RedoDrawing);
     view.Session().Canvas().Regenerate(); // what the first stroke alone looks like
     const QImage undone = view.Session().Canvas().DrawingImage();
     view.Refresh();
