@@ -39,7 +39,7 @@ void BM_DecodeJpeg(benchmark::State& state)
 {
     for (auto _ : state) {
         QImage image;
-        benchmark::DoNotOptimize(DecodeJpeg(PictureJpeg(), image).ok);
+        benchmark::DoNotOptimize(DecodeJpeg(PictureJpeg(), image).ok());
     }
 }
 
@@ -56,7 +56,7 @@ void BM_EncodeJpeg(benchmark::State& state)
 {
     for (auto _ : state) {
         QByteArray bytes;
-        benchmark::DoNotOptimize(EncodeJpeg(Picture(), 100, bytes).ok);
+        benchmark::DoNotOptimize(EncodeJpeg(Picture(), 100, bytes).ok());
     }
 }
 

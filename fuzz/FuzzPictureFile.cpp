@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     QImage picture;
     const ImageStatus status = ReadPictureFile(path, picture, kWhitePaper);
-    if (status.ok != !picture.isNull() || (status.ok && picture.format() != QImage::Format_RGB32))
+    if (status.ok() != !picture.isNull() || (status.ok() && picture.format() != QImage::Format_RGB32))
         __builtin_trap();
     return 0;
 }

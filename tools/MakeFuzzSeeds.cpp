@@ -284,7 +284,7 @@ void JpegSeeds()
 {
     const QByteArray colour = SmallJpeg(75);
     QImage probe;
-    Valid(DecodeJpeg(colour, probe).ok, QStringLiteral("colour.jpg"));
+    Valid(DecodeJpeg(colour, probe).ok(), QStringLiteral("colour.jpg"));
     Put("FuzzJpegReader", "colour.jpg", colour);
     Put("FuzzPictureFile", "colour.jpg", colour);
     // Greyscale and progressive files come from other programs; Qt's writer makes them.
@@ -301,7 +301,7 @@ void JpegSeeds()
         writer.setProgressiveScanWrite(progressive);
         if (!writer.write(progressive ? grey.convertToFormat(QImage::Format_RGB32) : grey))
             continue; // no JPEG plugin: the colour seed covers the reader
-        Valid(DecodeJpeg(bytes, probe).ok, QLatin1String(name));
+        Valid(DecodeJpeg(bytes, probe).ok(), QLatin1String(name));
         Put("FuzzJpegReader", QLatin1String(name), bytes);
         Put("FuzzPictureFile", QLatin1String(name), bytes);
     }
@@ -330,7 +330,7 @@ void InkJpegSeeds()
     QImage probe;
     for (const auto& [name, kind] : kinds) {
         const QByteArray bytes = fixtures::InkJpegOf(picture, kind, 75);
-        Valid(DecodeJpeg(bytes, probe).ok, QLatin1String(name));
+        Valid(DecodeJpeg(bytes, probe).ok(), QLatin1String(name));
         Put("FuzzJpegReader", QLatin1String(name), bytes);
         Put("FuzzPictureFile", QLatin1String(name), bytes);
     }
@@ -357,7 +357,7 @@ void PluginPictureSeeds()
     Put("FuzzPictureFile", QStringLiteral("clear.gif"), fixtures::GifOf(gif));
     QImage probe;
     const QString probePath = g_root + QStringLiteral("/FuzzPictureFile/clear.png");
-    Valid(ReadPictureFile(probePath, probe, kWhitePaper).ok, probePath);
+    Valid(ReadPictureFile(probePath, probe, kWhitePaper).ok(), probePath);
 }
 
 void TipSeeds()

@@ -1,5 +1,8 @@
 #include "app/DaubrixDrawingDocument.h"
 
+#include "app/ImageErrorMessages.h"
+#include "view/CanvasBackgroundHost.h"
+
 DaubrixDrawingDocument::DaubrixDrawingDocument(ShapeTable& shapes, bool lowColor,
                                                MessageSink report)
     : m_doc(shapes), m_report(report)
@@ -9,19 +12,19 @@ DaubrixDrawingDocument::DaubrixDrawingDocument(ShapeTable& shapes, bool lowColor
     m_doc.SetBackgroundHost(this);
 }
 
-void DaubrixDrawingDocument::SetViewHost(BackgroundHost* view)
+void DaubrixDrawingDocument::SetViewHost(CanvasBackgroundHost* view)
 {
     m_view = view;
     if (!m_view || !m_doc.HasBackgroundImage() || m_keptJpeg.isEmpty())
         return;
-    UserMessage failure;
-    if (m_view->DecodeBackgroundJpeg(m_keptJpeg, failure))
+    const ImageStatus read = m_view->DecodeBackgroundJpeg(m_keptJpeg);
+    if (read.ok())
         return;
     // A stored picture that cannot be read: say why, and the drawing goes on without it,
     // so the menus and a later save agree with what is shown.
     m_doc.SetBackgroundImage(false);
     m_keptJpeg.clear();
-    if (!failure.text.isEmpty() && m_report)
+    if (const UserMessage failure = ImageErrorMessage(read); !failure.text.isEmpty() && m_report)
         m_report(failure);
 }
 
@@ -53,5 +56,9 @@ QByteArray DaubrixDrawingDocument::EncodeBackgroundJpeg()
 bool DaubrixDrawingDocument::DecodeBackgroundJpeg(const QByteArray& jpeg, UserMessage& failure)
 {
     m_keptJpeg = jpeg;
-    return m_view ? m_view->DecodeBackgroundJpeg(jpeg, failure) : true;
+    if (!m_view)
+        return true;
+    const ImageStatus read = m_view->DecodeBackgroundJpeg(jpeg);
+    failure = ImageErrorMessage(read);
+    return read.ok();
 }

@@ -24,7 +24,7 @@ public:
     LoadError Read(const QByteArray& bytes) override;
 
     CDaubrixDoc& Doc() override { return m_doc; }
-    void SetViewHost(BackgroundHost* view) override;
+    void SetViewHost(CanvasBackgroundHost* view) override;
 
 private:
     QByteArray EncodeBackgroundJpeg() override;
@@ -32,6 +32,6 @@ private:
 
     CDaubrixDoc m_doc;
     MessageSink m_report;
-    BackgroundHost* m_view = nullptr;
+    CanvasBackgroundHost* m_view = nullptr;
     QByteArray m_keptJpeg;
 };

@@ -6,7 +6,7 @@
 #include "color/HsvColor.h"
 #include "model/DrawingFileErrors.h"
 
-class BackgroundHost;
+class CanvasBackgroundHost;
 class CDaubrixDoc;
 
 // What the shell needs of a drawing: its size and colours for the dialogs, its bytes for
@@ -30,5 +30,5 @@ public:
     // The drawing a view shows and edits.
     virtual CDaubrixDoc& Doc() = 0;
     // The view that shows the background from now on; null hands it back to the document.
-    virtual void SetViewHost(BackgroundHost* view) = 0;
+    virtual void SetViewHost(CanvasBackgroundHost* view) = 0;
 };

@@ -14,6 +14,7 @@
 #include "app/HeadlessImport.h"
 #include "app/HeadlessMovie.h"
 #include "app/HeadlessPrint.h"
+#include "app/ImageErrorMessages.h"
 #include "app/ProgramVersion.h"
 #include "imaging/ImageFileWriter.h"
 
@@ -155,9 +156,9 @@ QByteArray ShapesJson(const ShapeTable& shapes)
 int Export(const HeadlessDrawing& d, const Options& o)
 {
     const ImageStatus status = WriteImageFile(o.output, d.Render(), o.quality);
-    if (!status.ok)
-        PrintErr(status.message);
-    return status.ok ? 0 : 1;
+    if (!status.ok())
+        PrintErr(ImageErrorMessage(status).text);
+    return status.ok() ? 0 : 1;
 }
 
 } // namespace

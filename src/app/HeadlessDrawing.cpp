@@ -3,6 +3,7 @@
 #include "app/DocumentManager.h"
 #include "app/FileErrorMessages.h"
 #include "app/HeadlessOutput.h"
+#include "app/ImageErrorMessages.h"
 #include "app/StartupMessages.h"
 #include "files/FileReplacement.h"
 #include "files/RegularFile.h"
@@ -11,7 +12,7 @@ HeadlessDrawing::HeadlessDrawing(std::optional<quint32> seed)
 {
     if (seed)
         m_random.Seed(*seed);
-    m_doc.SetBackgroundHost(&m_host);
+    m_doc.SetBackgroundHost(this);
     m_doc.Records().SetMessageSink([this](const UserMessage& m) { m_messages << m.text; });
 }
 
@@ -49,6 +50,13 @@ bool HeadlessDrawing::Save(const QString& path, QString& message)
     if (!saved.ok())
         message = FileErrorMessage(saved.error).text;
     return saved.ok();
+}
+
+bool HeadlessDrawing::DecodeBackgroundJpeg(const QByteArray& jpeg, UserMessage& failure)
+{
+    const ImageStatus read = m_host.DecodeBackgroundJpeg(jpeg);
+    failure = ImageErrorMessage(read);
+    return read.ok();
 }
 
 QImage HeadlessDrawing::Render() const

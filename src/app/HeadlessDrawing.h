@@ -8,6 +8,7 @@
 
 #include "color/AutoChange.h"
 #include "color/RandomGenerator.h"
+#include "model/BackgroundHost.h"
 #include "model/CDaubrixDoc.h"
 #include "shapes/ShapeTable.h"
 #include "view/CanvasBackgroundHost.h"
@@ -15,7 +16,7 @@
 
 // One drawing opened without a window: the shapes, the document, its canvas with the
 // background picture, rendered by the same replay the program uses.
-class HeadlessDrawing
+class HeadlessDrawing : private BackgroundHost
 {
 public:
     explicit HeadlessDrawing(std::optional<quint32> seed = std::nullopt);
@@ -37,6 +38,9 @@ public:
     QImage Render() const;
 
 private:
+    QByteArray EncodeBackgroundJpeg() override { return m_host.EncodeBackgroundJpeg(); }
+    bool DecodeBackgroundJpeg(const QByteArray& jpeg, UserMessage& failure) override;
+
     ShapeTable m_shapes;
     RandomGenerator m_random;
     CDaubrixDoc m_doc{m_shapes};

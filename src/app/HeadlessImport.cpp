@@ -9,6 +9,7 @@
 #include "app/CommandLineArguments.h"
 #include "app/HeadlessDrawing.h"
 #include "app/HeadlessOutput.h"
+#include "app/ImageErrorMessages.h"
 #include "color/ColorsLayout.h"
 #include "edit/ImportPlacement.h"
 #include "imaging/PictureFile.h"
@@ -178,7 +179,7 @@ int RunHeadlessImport(const QStringList& arguments, const QString& programFolder
     }
     QImage picture;
     const ImageStatus read = ReadPictureFile(o.picture, picture, ColorsLayout::ToQRgb(drawing.Doc().BackgroundColor()));
-    if (!read.ok) {
+    if (!read.ok()) {
         for (const UserMessage& m : PictureReadFailureMessages(read))
             PrintErr(m.text);
         return 1;

@@ -3,6 +3,7 @@
 #include "app/CommandLineArguments.h"
 #include "app/HeadlessDrawing.h"
 #include "app/HeadlessOutput.h"
+#include "app/ImageErrorMessages.h"
 #include "imaging/MovieOutput.h"
 #include "view/MovieRecorder.h"
 
@@ -102,6 +103,6 @@ int RunHeadlessMovie(const QStringList& arguments, const QString& programFolder)
     const std::unique_ptr<MovieWriter> writer = MakeMovieWriter(o.output, *MovieKindOf(o.output), PaperOf(source));
     const MovieResult made = RecordMovie(source, o.settings, *writer);
     if (made.outcome != MovieOutcome::Done)
-        PrintErr(made.status.message);
+        PrintErr(ImageErrorMessage(made.status).text);
     return made.outcome == MovieOutcome::Done ? 0 : 1;
 }

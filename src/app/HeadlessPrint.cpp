@@ -5,6 +5,7 @@
 #include "app/CommandLineArguments.h"
 #include "app/HeadlessDrawing.h"
 #include "app/HeadlessOutput.h"
+#include "app/ImageErrorMessages.h"
 #include "imaging/PrintedPage.h"
 
 namespace
@@ -95,7 +96,7 @@ int RunHeadlessPrint(const QStringList& arguments, const QString& programFolder)
     const QImage picture = drawing.Render();
     const int dots = FittingDotsPerUnit(o.dotsPerUnit.value_or(drawing.Doc().PrintSize()), picture.size(), o.print.unit);
     const ImageStatus written = PrintedPage::WritePdf(o.output, picture, dots, o.print);
-    if (!written.ok)
-        PrintErr(written.message);
-    return written.ok ? 0 : 1;
+    if (!written.ok())
+        PrintErr(ImageErrorMessage(written).text);
+    return written.ok() ? 0 : 1;
 }

@@ -27,7 +27,7 @@ QString BackgroundTemp::path() const
 ImageStatus BackgroundTemp::WriteBackgroundTemp(const QImage& background)
 {
     if (!m_dir.isValid())
-        return ImageStatus::Failure(kErrorWritingJpgText, MessageIcon::None);
+        return ImageStatus::Failure(ImageError::JpegNotWritten);
     return WriteJpegFile(path(), kBackgroundJpegQuality, background);
 }
 
@@ -36,7 +36,7 @@ ImageStatus BackgroundTemp::ReadBackgroundTemp(QSize drawing, PlacedBackground& 
     background = {};
     QImage picture;
     const ImageStatus status = ReadJpegFile(path(), picture);
-    if (status.ok)
+    if (status.ok())
         background = CentredOnDrawing(picture, drawing);
     return status;
 }
@@ -53,11 +53,11 @@ bool DecodeBackgroundJpeg(const QByteArray& bytes, QSize drawing, QImage& bitmap
 {
     QImage picture;
     const ImageStatus decoded = DecodeJpeg(bytes, picture);
-    const PlacedBackground placed = decoded.ok ? CentredOnDrawing(picture, drawing) : PlacedBackground{};
+    const PlacedBackground placed = decoded.ok() ? CentredOnDrawing(picture, drawing) : PlacedBackground{};
     bitmap = placed.bitmap;
     offset = placed.offset;
     Report(status, decoded);
-    return decoded.ok;
+    return decoded.ok();
 }
 
 ImageStatus MakeBackground(const QImage& picture, QSize drawing, BackgroundSizing sizing,
@@ -66,7 +66,7 @@ ImageStatus MakeBackground(const QImage& picture, QSize drawing, BackgroundSizin
     background = {};
     BackgroundTemp temp;
     const ImageStatus written = temp.WriteBackgroundTemp(PlaceBackground(picture, drawing, sizing).bitmap);
-    if (!written.ok)
+    if (!written.ok())
         return written;
     return temp.ReadBackgroundTemp(drawing, background);
 }

@@ -10,9 +10,6 @@
 
 namespace
 {
-const QString kWriteFailedText = QStringLiteral("Error writing file");
-const QString kUnknownKindText = QStringLiteral("The image file must end in .png, .jpg, .jpeg or .bmp.");
-
 ImageStatus WriteWithQt(const QString& path, const QImage& picture, const char* format)
 {
     QByteArray bytes;
@@ -20,7 +17,7 @@ ImageStatus WriteWithQt(const QString& path, const QImage& picture, const char* 
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (!writer.write(picture) || !FileReplacement::Write(path, bytes))
-        return ImageStatus::Failure(kWriteFailedText, MessageIcon::Critical);
+        return ImageStatus::Failure(ImageError::CannotWrite);
     return ImageStatus::Success();
 }
 } // namespace
@@ -48,12 +45,11 @@ ImageStatus WriteImageFile(const QString& path, const QImage& picture, int quali
     case ImageFileKind::Png: return WriteWithQt(path, picture, "png");
     case ImageFileKind::Bmp: return WriteWithQt(path, picture, "bmp");
     case ImageFileKind::Jpeg: {
-        ImageStatus status = WriteJpegFile(path, quality, picture, JpegChroma::FullFromQuality90);
-        if (!status.ok && status.message.isEmpty())
-            status = ImageStatus::Failure(kWriteFailedText, MessageIcon::Critical);
-        return status;
+        const ImageStatus status = WriteJpegFile(path, quality, picture, JpegChroma::FullFromQuality90);
+        // No picture is told as any other write that failed.
+        return status.error == ImageError::NothingToEncode ? ImageStatus::Failure(ImageError::CannotWrite) : status;
     }
     case ImageFileKind::Unknown: break;
     }
-    return ImageStatus::Failure(kUnknownKindText, MessageIcon::Critical);
+    return ImageStatus::Failure(ImageError::UnknownKind);
 }

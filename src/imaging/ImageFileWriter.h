@@ -15,5 +15,5 @@ QString ImageSaveFilter();
 
 // Writes the picture in the kind its extension names: JPEG through the program's own JPEG
 // writer at `quality` (1..100), PNG and BMP whole or not at all, so a failed write leaves an
-// existing file as it was. On failure the status carries the message to show.
+// existing file as it was. On failure the status says why.
 ImageStatus WriteImageFile(const QString& path, const QImage& picture, int quality);

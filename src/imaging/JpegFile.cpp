@@ -86,11 +86,11 @@ ImageStatus StatusOf(Outcome outcome, const JpegErrorManager& err)
     case Outcome::Done:
         return ImageStatus::Success();
     case Outcome::TooLarge:
-        return ImageStatus::Failure(kPictureTooLargeText, MessageIcon::Critical);
+        return ImageStatus::Failure(ImageError::TooLarge);
     case Outcome::LibraryError:
         break;
     }
-    return ImageStatus::Failure(QString::fromLocal8Bit(err.message), MessageIcon::Critical, kJpegErrorTitle);
+    return ImageStatus::Failure(ImageError::LibraryError, QString::fromLocal8Bit(err.message));
 }
 
 bool HoldsInk(const jpeg_decompress_struct& info)
@@ -260,7 +260,7 @@ ImageStatus EncodeJpeg(const QImage& picture, int quality, QByteArray& bytes, Jp
 {
     bytes.clear();
     if (picture.isNull())
-        return ImageStatus::Failure({}, MessageIcon::None);
+        return ImageStatus::Failure(ImageError::NothingToEncode);
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     jpeg_compress_struct info{};
     JpegErrorManager err;
@@ -279,20 +279,20 @@ ImageStatus ReadJpegFile(const QString& path, QImage& image)
     QByteArray bytes;
     switch (RegularFile::Read(path, kMaxJpegFileBytes, bytes)) {
     case RegularFile::Error::None: return DecodeJpeg(bytes, image);
-    case RegularFile::Error::TooLarge: return ImageStatus::Failure(kPictureTooLargeText, MessageIcon::Critical);
+    case RegularFile::Error::TooLarge: return ImageStatus::Failure(ImageError::TooLarge);
     case RegularFile::Error::CannotOpen:
     case RegularFile::Error::NotAFile: break;
     }
-    return ImageStatus::Failure(kCantOpenFileText, MessageIcon::Critical);
+    return ImageStatus::Failure(ImageError::CannotOpen);
 }
 
 ImageStatus WriteJpegFile(const QString& path, int quality, const QImage& picture, JpegChroma chroma)
 {
     QByteArray bytes;
     const ImageStatus status = EncodeJpeg(picture, quality, bytes, chroma);
-    if (!status.ok)
+    if (!status.ok())
         return status;
     if (!FileReplacement::Write(path, bytes))
-        return ImageStatus::Failure(kErrorWritingJpgText, MessageIcon::None);
+        return ImageStatus::Failure(ImageError::JpegNotWritten);
     return ImageStatus::Success();
 }

@@ -16,11 +16,6 @@ constexpr int kMaxJpegScans = 500;
 
 constexpr int kBackgroundJpegQuality = 100;
 
-inline const QString kJpegErrorTitle = QStringLiteral("JPEG Library Error");
-inline const QString kCantOpenFileText = QStringLiteral("Can't open file.");
-inline const QString kErrorWritingJpgText = QStringLiteral("Error writing JPG file.");
-inline const QString kPictureTooLargeText = QStringLiteral("The picture is too large to be read.");
-
 // Decodes a JPEG held in memory into an RGB32 image (null on failure). Greyscale pictures
 // come out as grey RGB. A file cut short fails instead of showing a half-grey picture.
 ImageStatus DecodeJpeg(const QByteArray& bytes, QImage& image, qint64 maxPixels = kMaxPicturePixels);
@@ -30,12 +25,13 @@ ImageStatus DecodeJpeg(const QByteArray& bytes, QImage& image, qint64 maxPixels 
 // colour resolution from quality 90 up, where halving it is the largest loss left.
 enum class JpegChroma { Halved, FullFromQuality90 };
 
-// Encodes the picture as a baseline JPEG of the given quality (0..100).
+// Encodes the picture as a baseline JPEG of the given quality (0..100); a null picture fails
+// as NothingToEncode.
 ImageStatus EncodeJpeg(const QImage& picture, int quality, QByteArray& bytes,
                        JpegChroma chroma = JpegChroma::Halved);
 
-// The file forms: "Can't open file." when the file cannot be read, "Error writing JPG file."
-// when it cannot be written; library errors carry the library's text under kJpegErrorTitle.
+// The file forms: CannotOpen when the file cannot be read, JpegNotWritten when it cannot be
+// written; a library error carries the library's own text as its detail.
 ImageStatus ReadJpegFile(const QString& path, QImage& image);
 ImageStatus WriteJpegFile(const QString& path, int quality, const QImage& picture,
                           JpegChroma chroma = JpegChroma::Halved);

@@ -116,10 +116,10 @@ ImageStatus ReadWithQt(const QString& path, const QByteArray& format, QImage& pi
     reader.setDecideFormatFromContent(format.isEmpty());
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > kMaxPicturePixels)
-        return ImageStatus::Failure(kPictureTooLargeText, MessageIcon::Critical);
+        return ImageStatus::Failure(ImageError::TooLarge);
     picture = reader.read();
     if (picture.isNull())
-        return ImageStatus::Failure({}, MessageIcon::Critical);
+        return ImageStatus::Failure(ImageError::Unreadable);
     return ImageStatus::Success();
 }
 
@@ -167,22 +167,13 @@ ImageStatus ReadPictureFile(const QString& path, QImage& picture, QRgb paper)
     picture = QImage();
     // A device or a pipe is not read at all, and fails as a missing file of its name would.
     if (!RegularFile::IsReadable(path))
-        return ImageStatus::Failure(HasBmpName(path) ? QString() : kCantOpenFileText, MessageIcon::Critical);
+        return ImageStatus::Failure(HasBmpName(path) ? ImageError::Unreadable : ImageError::CannotOpen);
     QImage read;
     const ImageStatus status = ReadAnyKind(path, read);
-    if (!status.ok)
+    if (!status.ok())
         return status;
     picture = PictureOverPaper(read, paper);
     if (picture.isNull())
-        return ImageStatus::Failure(kPictureTooLargeText, MessageIcon::Critical);
+        return ImageStatus::Failure(ImageError::TooLarge);
     return status;
-}
-
-std::vector<UserMessage> PictureReadFailureMessages(const ImageStatus& failure)
-{
-    std::vector<UserMessage> messages;
-    if (!failure.message.isEmpty())
-        messages.emplace_back(failure.message, failure.icon, failure.title);
-    messages.emplace_back(kErrorReadingFileText, MessageIcon::Critical);
-    return messages;
 }

@@ -6,11 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
-// What the import and background commands show after any message of the reader itself.
-inline const QString kErrorReadingFileText = QStringLiteral("error reading file.");
-
 // Paper for pictures with transparent parts when there is no drawing's own to use.
 constexpr QRgb kWhitePaper = 0xFFFFFFFF;
 
@@ -26,9 +21,5 @@ QString PictureFileFilter();
 // JPEG through the program's own readers, anything else through Qt's image plugins), so
 // "PHOTO.BMP", a JPEG saved as ".bmp" or a PNG named ".jpg" still reads; a file of no known
 // kind is taken by its extension. Transparent parts are laid over the paper colour. On
-// failure the status carries the reader's own message, if it has one.
+// failure the status says why.
 ImageStatus ReadPictureFile(const QString& path, QImage& picture, QRgb paper);
-
-// The boxes a command shows when a picture could not be read: the reader's own message,
-// where it has one, then "error reading file." with the stop icon.
-std::vector<UserMessage> PictureReadFailureMessages(const ImageStatus& failure);

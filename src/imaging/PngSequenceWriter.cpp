@@ -19,7 +19,7 @@ QStringList PngSequenceWriter::FramesIn(const QString& folder)
 
 ImageStatus PngSequenceWriter::Start(QSize, int)
 {
-    const ImageStatus failed = ImageStatus::Failure(QStringLiteral("Error writing file"), MessageIcon::Critical);
+    const ImageStatus failed = ImageStatus::Failure(ImageError::CannotWrite);
     QDir folder(m_folder);
     if (!folder.exists()) {
         if (!QDir().mkpath(m_folder))
@@ -36,7 +36,7 @@ ImageStatus PngSequenceWriter::Add(const QImage& frame)
 {
     const QString path = QDir(m_folder).filePath(FrameName(int(m_written.size()) + 1));
     const ImageStatus status = WriteImageFile(path, frame, 100);
-    if (status.ok)
+    if (status.ok())
         m_written << path;
     return status;
 }

@@ -6,11 +6,6 @@
 
 #include "files/FileReplacement.h"
 
-namespace
-{
-const QString kPdfFailedText = QStringLiteral("Error writing file");
-} // namespace
-
 QPageLayout PrintedPage::PdfPageLayout(const QLocale& locale)
 {
     const bool inches = locale.measurementSystem() == QLocale::ImperialUSSystem;
@@ -50,14 +45,14 @@ ImageStatus PrintedPage::WritePdf(const QString& path, const QImage& drawing, in
         const PrinterPage page = PageOf(layout, kPdfResolution);
         QPainter painter;
         if (!painter.begin(&pdf))
-            return ImageStatus::Failure(kPdfFailedText, MessageIcon::Critical);
+            return ImageStatus::Failure(ImageError::CannotWrite);
         Paint(painter, drawing,
               PrintLayout::PrintedRect(page, drawing.size(), dotsPerUnit, options.unit, options.centre));
         if (!painter.end())
-            return ImageStatus::Failure(kPdfFailedText, MessageIcon::Critical);
+            return ImageStatus::Failure(ImageError::CannotWrite);
     }
     buffer.close();
     if (!FileReplacement::Write(path, bytes))
-        return ImageStatus::Failure(kPdfFailedText, MessageIcon::Critical);
+        return ImageStatus::Failure(ImageError::CannotWrite);
     return ImageStatus::Success();
 }

@@ -20,7 +20,7 @@ namespace
 {
 ImageStatus Failed()
 {
-    return ImageStatus::Failure(QStringLiteral("Error writing file"), MessageIcon::Critical);
+    return ImageStatus::Failure(ImageError::CannotWrite);
 }
 
 QString PartName(const QString& path)
@@ -238,7 +238,7 @@ bool VideoWriter::Available()
 
 ImageStatus VideoWriter::Start(QSize, int)
 {
-    return ImageStatus::Failure(QStringLiteral("This build of Daubrix cannot write videos."), MessageIcon::Critical);
+    return ImageStatus::Failure(ImageError::NoVideo);
 }
 
 ImageStatus VideoWriter::Add(const QImage&)

@@ -15,15 +15,12 @@ QByteArray CanvasBackgroundHost::EncodeBackgroundJpeg()
     return m_encoded;
 }
 
-bool CanvasBackgroundHost::DecodeBackgroundJpeg(const QByteArray& jpeg, UserMessage& failure)
+ImageStatus CanvasBackgroundHost::DecodeBackgroundJpeg(const QByteArray& jpeg)
 {
     QImage bitmap;
     QPoint offset;
     ImageStatus status;
-    if (!::DecodeBackgroundJpeg(jpeg, m_canvas.Size(), bitmap, offset, &status)) {
-        failure = UserMessage(status.message, status.icon, status.title);
-        return false;
-    }
-    m_canvas.SetBackground(bitmap, offset);
-    return true;
+    if (::DecodeBackgroundJpeg(jpeg, m_canvas.Size(), bitmap, offset, &status))
+        m_canvas.SetBackground(bitmap, offset);
+    return status;
 }

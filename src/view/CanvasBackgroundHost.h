@@ -2,19 +2,21 @@
 
 #include <QByteArray>
 
-#include "model/BackgroundHost.h"
+#include "imaging/ImageStatus.h"
 
 class DrawingCanvas;
 
 // Lets a drawing file carry the canvas's background picture: saved as the JPEG bytes the file
 // holds, and read back centred on the drawing.
-class CanvasBackgroundHost final : public BackgroundHost
+class CanvasBackgroundHost
 {
 public:
     explicit CanvasBackgroundHost(DrawingCanvas& canvas) : m_canvas(canvas) {}
 
-    QByteArray EncodeBackgroundJpeg() override;
-    bool DecodeBackgroundJpeg(const QByteArray& jpeg, UserMessage& failure) override;
+    // The background as a JPEG file's bytes; empty when there is none or it could not be made.
+    QByteArray EncodeBackgroundJpeg();
+    // Takes the picture from a JPEG file's bytes; on failure the canvas keeps what it had.
+    ImageStatus DecodeBackgroundJpeg(const QByteArray& jpeg);
 
 private:
     DrawingCanvas& m_canvas;

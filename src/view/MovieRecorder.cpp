@@ -33,7 +33,7 @@ MovieResult RecordMovie(const MovieSource& source, const MovieSettings& settings
     const std::vector<int> plan =
         PlanMovie(settings, source.globCount, source.doc.Records().CurrentSections());
     const QSize size = FrameSize(source.canvas.Size(), settings.halfSize);
-    if (ImageStatus started = writer.Start(size, settings.framesPerSecond); !started.ok)
+    if (ImageStatus started = writer.Start(size, settings.framesPerSecond); !started.ok())
         return Stopped(writer, MovieOutcome::Failed, std::move(started));
     MovieFrames frames(source.canvas, source.shapes, source.globCount);
     for (size_t i = 0; i < plan.size(); ++i) {
@@ -41,12 +41,12 @@ MovieResult RecordMovie(const MovieSource& source, const MovieSettings& settings
         ImageStatus added = writer.Add(settings.halfSize
                                            ? picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                            : picture);
-        if (!added.ok)
+        if (!added.ok())
             return Stopped(writer, MovieOutcome::Failed, std::move(added));
         if (progress && !progress(int((i + 1) * 100 / plan.size())))
             return Stopped(writer, MovieOutcome::Cancelled);
     }
-    if (ImageStatus finished = writer.Finish(); !finished.ok)
+    if (ImageStatus finished = writer.Finish(); !finished.ok())
         return Stopped(writer, MovieOutcome::Failed, std::move(finished));
     return {MovieOutcome::Done, ImageStatus::Success(), int(plan.size())};
 }

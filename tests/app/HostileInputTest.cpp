@@ -87,7 +87,7 @@ TEST(HostileInput, DevicesAndPipesAreRefusedWhereverAFileIsRead)
     const QString picture = dir.filePath(QStringLiteral("picture.bmp"));
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::red);
-    ASSERT_TRUE(WriteImageFile(picture, image, 100).ok);
+    ASSERT_TRUE(WriteImageFile(picture, image, 100).ok());
     const QString zero = QStringLiteral("/dev/zero");
 
     for (const QString& device : {zero, pipe, dir.path()}) {
@@ -108,7 +108,7 @@ TEST(HostileInput, DevicesAndPipesAreRefusedWhereverAFileIsRead)
         DocumentManager documents([&] { return std::make_unique<DaubrixDrawingDocument>(model.shapes, false, MessageSink()); });
         EXPECT_EQ(documents.Open(device).error, LoadError::CannotOpen);
         QImage read;
-        EXPECT_FALSE(ReadPictureFile(device, read, kWhitePaper).ok);
+        EXPECT_FALSE(ReadPictureFile(device, read, kWhitePaper).ok());
         EXPECT_FALSE(PaletteFiles::ReadSmallFile(device).has_value());
         EXPECT_FALSE(LoadBitmapFile(device, read));
     }
@@ -160,7 +160,7 @@ TEST(HostileInput, ARefusedFileCostsNoMoreMemoryThanItsOwnSize)
     WriteFile(jpeg, HostileFiles::JpegClaiming(8192, 8192, true));
     const qint64 growth = PeakGrowthInChild([&] {
         QImage picture;
-        if (ReadPictureFile(jpeg, picture, kWhitePaper).ok)
+        if (ReadPictureFile(jpeg, picture, kWhitePaper).ok())
             _exit(3);
     });
     EXPECT_GE(growth, 0);

@@ -98,7 +98,7 @@ protected:
                 image.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, (x * y) % 256));
         picture = dir.filePath(QStringLiteral("inputs/picture.bmp"));
         QDir().mkpath(dir.filePath(QStringLiteral("inputs")));
-        ASSERT_TRUE(WriteImageFile(picture, image, 100).ok);
+        ASSERT_TRUE(WriteImageFile(picture, image, 100).ok());
         drawing = dir.filePath(QStringLiteral("inputs/drawing.dbr"));
         ASSERT_TRUE(CommandSucceeds({QStringLiteral("--import"), picture, drawing}));
     }
@@ -125,7 +125,7 @@ protected:
             CommandLine("--export as BMP", "out.bmp", {"--export", "OUT", drawing}),
             CommandLine("--print-pdf", "out.pdf", {"--print-pdf", "OUT", drawing}),
             Returning("a PDF page", "page.pdf", [rendered](const QString& path) {
-                return PrintedPage::WritePdf(path, rendered, 100, {}, PrintedPage::PdfPageLayout(QLocale::c())).ok;
+                return PrintedPage::WritePdf(path, rendered, 100, {}, PrintedPage::PdfPageLayout(QLocale::c())).ok();
             }),
             Returning("a colour history or shape state file", "colors.dch", [](const QString& path) {
                 return PaletteFiles::WriteWholeFile(path, QByteArray(600, 'h'));

@@ -41,7 +41,7 @@ TEST_F(RealProgramFrameTest, ClosingTheMainWindowDuringAnImportWaitsForItThenAsk
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, qRgb(40 + x / 12, 90, 40 + y / 9));
     const QString path = ScratchPath(QStringLiteral("big.jpg"));
-    ASSERT_TRUE(WriteJpegFile(path, 90, picture).ok);
+    ASSERT_TRUE(WriteJpegFile(path, 90, picture).ok());
 
     Menu('i', 'i');
     const QString files = WaitForWindow(QStringLiteral("^(Open|Daubrix)$"));

@@ -15,7 +15,7 @@ QString BandsPicture(const QString& path, QSize size)
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
             picture.setPixel(x, y, qRgb(40 + 200 * x / size.width(), 90, 40 + 200 * y / size.height()));
-    EXPECT_TRUE(WriteJpegFile(path, 90, picture).ok);
+    EXPECT_TRUE(WriteJpegFile(path, 90, picture).ok());
     return path;
 }
 } // namespace

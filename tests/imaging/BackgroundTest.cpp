@@ -1,3 +1,4 @@
+#include "app/ImageErrorMessages.h"
 #include "imaging/BackgroundPlacement.h"
 #include "imaging/BackgroundTemp.h"
 #include "imaging/JpegFile.h"
@@ -65,7 +66,7 @@ TEST(Background, LoadingPassesThroughJpegAndCentres)
 {
     PlacedBackground background;
     const QImage picture = SolidImage(200, 100, qRgb(200, 30, 60));
-    ASSERT_TRUE(MakeBackground(picture, QSize(640, 480), BackgroundSizing::Normal, background).ok);
+    ASSERT_TRUE(MakeBackground(picture, QSize(640, 480), BackgroundSizing::Normal, background).ok());
     EXPECT_EQ(background.offset, QPoint(220, 190));
     EXPECT_LE(LargestDifference(background.bitmap, picture), 3);
 }
@@ -79,10 +80,10 @@ TEST(Background, TempFileLivesInAFreshFolderRemovedAfterUse)
         folder = QFileInfo(temp.path()).absolutePath();
         EXPECT_EQ(QFileInfo(temp.path()).fileName(), "DBRtemp.tmp");
         EXPECT_NE(QDir(folder), QDir::current());
-        ASSERT_TRUE(temp.WriteBackgroundTemp(SolidImage(800, 600, qRgb(10, 20, 30))).ok);
+        ASSERT_TRUE(temp.WriteBackgroundTemp(SolidImage(800, 600, qRgb(10, 20, 30))).ok());
         ASSERT_TRUE(QFile::exists(temp.path()));
         // Stored larger than the drawing: comes back at (0, 0), never at a negative offset.
-        ASSERT_TRUE(temp.ReadBackgroundTemp(QSize(640, 480), background).ok);
+        ASSERT_TRUE(temp.ReadBackgroundTemp(QSize(640, 480), background).ok());
     }
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_EQ(background.offset, QPoint(0, 0));
@@ -95,7 +96,7 @@ TEST(Background, StoredBytesAreTheTempFileBytesAndReadBackCentred)
     QByteArray fileBytes;
     {
         BackgroundTemp temp;
-        ASSERT_TRUE(temp.WriteBackgroundTemp(bitmap).ok);
+        ASSERT_TRUE(temp.WriteBackgroundTemp(bitmap).ok());
         QFile file(temp.path());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         fileBytes = file.readAll();
@@ -119,10 +120,10 @@ TEST(Background, BrokenStoredPictureLeavesNoBackground)
     EXPECT_FALSE(DecodeBackgroundJpeg(stored.left(stored.size() / 2), QSize(640, 480), bitmap, offset, &status));
     EXPECT_TRUE(bitmap.isNull());
     EXPECT_EQ(offset, QPoint(0, 0));
-    EXPECT_EQ(status.title, kJpegErrorTitle);
+    EXPECT_EQ(ImageErrorMessage(status).title, QString("JPEG Library Error"));
 
     PlacedBackground background{QuadrantImage(), QPoint(3, 3)};
-    EXPECT_FALSE(MakeBackground(QImage(), QSize(640, 480), BackgroundSizing::Normal, background).ok);
+    EXPECT_FALSE(MakeBackground(QImage(), QSize(640, 480), BackgroundSizing::Normal, background).ok());
     EXPECT_TRUE(background.bitmap.isNull());
 }
 

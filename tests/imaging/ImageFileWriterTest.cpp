@@ -1,3 +1,4 @@
+#include "app/ImageErrorMessages.h"
 #include "imaging/ImageFileWriter.h"
 
 #include <QFile>
@@ -45,10 +46,10 @@ TEST(ImageFileWriter, EachKindReadsBackAsWritten)
     struct Row { const char* name; double mean; };
     for (const Row& r : {Row{"picture.png", 0}, Row{"picture.BMP", 0}, Row{"picture.jpeg", 6}}) {
         const QString path = dir.filePath(QString::fromLatin1(r.name));
-        ASSERT_TRUE(WriteImageFile(path, Quadrants(), 100).ok) << r.name;
+        ASSERT_TRUE(WriteImageFile(path, Quadrants(), 100).ok()) << r.name;
         QImage back;
         if (ImageFileKindOf(path) == ImageFileKind::Jpeg)
-            ASSERT_TRUE(ReadJpegFile(path, back).ok);
+            ASSERT_TRUE(ReadJpegFile(path, back).ok());
         else
             back = QImageReader(path).read().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(back.size(), Quadrants().size()) << r.name;
@@ -61,15 +62,15 @@ TEST(ImageFileWriter, AFailedWriteKeepsTheOldFileAndSaysSo)
     QTemporaryDir dir;
     for (const char* name : {"keep.png", "keep.bmp", "keep.jpg"}) {
         const QString path = dir.filePath(QString::fromLatin1(name));
-        ASSERT_TRUE(WriteImageFile(path, Quadrants(), 90).ok);
+        ASSERT_TRUE(WriteImageFile(path, Quadrants(), 90).ok());
         const QByteArray before = Bytes(path);
         const ImageStatus failed = WriteImageFile(path, QImage(), 90);
-        EXPECT_FALSE(failed.ok) << name;
-        EXPECT_FALSE(failed.message.isEmpty()) << name;
+        EXPECT_FALSE(failed.ok()) << name;
+        EXPECT_FALSE(ImageErrorMessage(failed).text.isEmpty()) << name;
         EXPECT_EQ(Bytes(path), before) << name;
     }
     const ImageStatus unknown = WriteImageFile(dir.filePath("picture.gif"), Quadrants(), 90);
-    EXPECT_FALSE(unknown.ok);
+    EXPECT_FALSE(unknown.ok());
     EXPECT_FALSE(QFile::exists(dir.filePath("picture.gif")));
 }
 
@@ -103,14 +104,14 @@ TEST(ImageFileWriter, JpegFromQuality90UpKeepsFullColourResolution)
     for (const auto& [quality, sampling] : {std::pair{89, 0x22}, std::pair{90, 0x11}, std::pair{100, 0x11}}) {
         SCOPED_TRACE(quality);
         const QString path = dir.filePath(QStringLiteral("q%1.jpg").arg(quality));
-        ASSERT_TRUE(WriteImageFile(path, stripes, quality).ok);
+        ASSERT_TRUE(WriteImageFile(path, stripes, quality).ok());
         EXPECT_EQ(LumaSampling(Bytes(path)), sampling);
     }
     QImage best;
-    ASSERT_TRUE(ReadJpegFile(dir.filePath(QStringLiteral("q100.jpg")), best).ok);
+    ASSERT_TRUE(ReadJpegFile(dir.filePath(QStringLiteral("q100.jpg")), best).ok());
     EXPECT_LT(MeanDifference(best, stripes), 4.0) << "the stripes stay red and blue";
 
     QByteArray background;
-    ASSERT_TRUE(EncodeJpeg(stripes, kBackgroundJpegQuality, background).ok);
+    ASSERT_TRUE(EncodeJpeg(stripes, kBackgroundJpegQuality, background).ok());
     EXPECT_EQ(LumaSampling(background), 0x22) << "stored backgrounds keep their form";
 }

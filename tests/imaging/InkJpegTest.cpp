@@ -1,3 +1,4 @@
+#include "app/ImageErrorMessages.h"
 #include "imaging/CmykPixels.h"
 #include "imaging/JpegFile.h"
 #include "InkJpeg.h"
@@ -45,7 +46,7 @@ TEST(InkJpeg, CmykAndYcckPicturesReadAsTheirColours)
     for (const InkJpegKind kind : {InkJpegKind::PlainCmyk, InkJpegKind::AdobeCmyk, InkJpegKind::AdobeYcck}) {
         QImage read;
         const ImageStatus status = DecodeJpeg(InkJpegOf(original, kind), read);
-        ASSERT_TRUE(status.ok) << int(kind) << " " << status.message.toStdString();
+        ASSERT_TRUE(status.ok()) << int(kind) << " " << ImageErrorMessage(status).text.toStdString();
         EXPECT_EQ(read.format(), QImage::Format_RGB32);
         ASSERT_EQ(read.size(), original.size());
         for (const QPoint inner : {QPoint(2, 2), QPoint(13, 2), QPoint(2, 13), QPoint(13, 13)})

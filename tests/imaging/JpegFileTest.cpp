@@ -1,4 +1,5 @@
 #include "imaging/JpegFile.h"
+#include "app/ImageErrorMessages.h"
 #include "HostileFiles.h"
 #include "PictureFixtures.h"
 
@@ -23,11 +24,11 @@ TEST(JpegFile, FileRoundTripKeepsSizeColoursAndOrientation)
     QTemporaryDir dir;
     const QString path = dir.filePath("quadrants.jpg");
     const QImage original = QuadrantImage();
-    ASSERT_TRUE(WriteJpegFile(path, 100, original).ok);
+    ASSERT_TRUE(WriteJpegFile(path, 100, original).ok());
 
     QImage read;
     const ImageStatus status = ReadJpegFile(path, read);
-    ASSERT_TRUE(status.ok) << status.message.toStdString();
+    ASSERT_TRUE(status.ok()) << ImageErrorMessage(status).text.toStdString();
     EXPECT_EQ(read.format(), QImage::Format_RGB32);
     EXPECT_EQ(read.size(), original.size());
     // Colour is stored at half resolution, so only the blocks' inner pixels keep it exactly.
@@ -42,7 +43,7 @@ TEST(JpegFile, PrimaryColoursKeepTheirChannelsAtOddWidths)
         for (const QSize size : {QSize(1, 1), QSize(5, 3), QSize(33, 17)}) {
             const QImage original = SolidImage(size.width(), size.height(), colour);
             QImage read;
-            ASSERT_TRUE(DecodeJpeg(JpegOf(original), read).ok);
+            ASSERT_TRUE(DecodeJpeg(JpegOf(original), read).ok());
             EXPECT_LE(LargestDifference(read, original), 3) << std::hex << colour << " " << size.width();
         }
     }
@@ -58,7 +59,7 @@ TEST(JpegFile, GreyscalePictureReadsAsGreyRgb)
         ASSERT_TRUE(grey.save(&buffer, "JPEG", 100));
     }
     QImage read;
-    ASSERT_TRUE(DecodeJpeg(bytes, read).ok);
+    ASSERT_TRUE(DecodeJpeg(bytes, read).ok());
     EXPECT_EQ(read.format(), QImage::Format_RGB32);
     EXPECT_EQ(read.size(), QSize(9, 7));
     EXPECT_LE(ColourDistance(read.pixel(4, 3), qRgb(100, 100, 100)), 1);
@@ -87,12 +88,13 @@ TEST(JpegFile, BadDataFailsWithTheLibraryMessage)
     for (const Case& c : cases) {
         QImage image = SolidImage(2, 2, 0);
         const ImageStatus status = DecodeJpeg(c.bytes, image);
-        EXPECT_FALSE(status.ok) << c.name;
+        EXPECT_FALSE(status.ok()) << c.name;
         EXPECT_TRUE(image.isNull()) << c.name;
-        EXPECT_EQ(status.title, kJpegErrorTitle) << c.name;
-        EXPECT_FALSE(status.message.isEmpty()) << c.name;
+        const UserMessage shown = ImageErrorMessage(status);
+        EXPECT_EQ(shown.title, QString("JPEG Library Error")) << c.name;
+        EXPECT_FALSE(shown.text.isEmpty()) << c.name;
         if (c.message) {
-            EXPECT_EQ(status.message, QString(c.message));
+            EXPECT_EQ(shown.text, QString(c.message));
         }
     }
 }
@@ -107,8 +109,8 @@ TEST(JpegFile, RefusesPicturesTooLargeBeforeAllocating)
         bytes[sof + i] = char(i % 2 ? 0xFD : 0xE8);
     QImage image;
     const ImageStatus status = DecodeJpeg(bytes, image);
-    EXPECT_FALSE(status.ok);
-    EXPECT_EQ(status.message, kPictureTooLargeText);
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(ImageErrorMessage(status).text, QString("The picture is too large to be read."));
     EXPECT_TRUE(image.isNull());
 }
 
@@ -117,23 +119,23 @@ TEST(JpegFile, FileErrorsUseTheProgramsTexts)
     QTemporaryDir dir;
     QImage image;
     const ImageStatus missing = ReadJpegFile(dir.filePath("missing.jpg"), image);
-    EXPECT_FALSE(missing.ok);
-    EXPECT_EQ(missing.message, kCantOpenFileText);
-    EXPECT_EQ(missing.icon, MessageIcon::Critical);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_EQ(ImageErrorMessage(missing).text, QString("Can't open file."));
+    EXPECT_EQ(ImageErrorMessage(missing).icon, MessageIcon::Critical);
 
     const ImageStatus unwritable = WriteJpegFile(dir.filePath("no/such/folder/x.jpg"), 100, QuadrantImage());
-    EXPECT_FALSE(unwritable.ok);
-    EXPECT_EQ(unwritable.message, kErrorWritingJpgText);
-    EXPECT_EQ(unwritable.icon, MessageIcon::None);
+    EXPECT_FALSE(unwritable.ok());
+    EXPECT_EQ(ImageErrorMessage(unwritable).text, QString("Error writing JPG file."));
+    EXPECT_EQ(ImageErrorMessage(unwritable).icon, MessageIcon::None);
 }
 
 TEST(JpegFile, FailedWriteLeavesTheOldFileAlone)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("keep.jpg");
-    ASSERT_TRUE(WriteJpegFile(path, 100, QuadrantImage()).ok);
+    ASSERT_TRUE(WriteJpegFile(path, 100, QuadrantImage()).ok());
     const QByteArray before = ReadAll(path);
-    EXPECT_FALSE(WriteJpegFile(path, 100, QImage()).ok);
+    EXPECT_FALSE(WriteJpegFile(path, 100, QImage()).ok());
     EXPECT_EQ(ReadAll(path), before);
 }
 
@@ -141,7 +143,7 @@ TEST(JpegFile, FileHoldsExactlyTheEncodedBytes)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("same.jpg");
-    ASSERT_TRUE(WriteJpegFile(path, 75, QuadrantImage()).ok);
+    ASSERT_TRUE(WriteJpegFile(path, 75, QuadrantImage()).ok());
     EXPECT_EQ(ReadAll(path), JpegOf(QuadrantImage(), 75));
 }
 

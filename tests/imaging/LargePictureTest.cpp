@@ -3,6 +3,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include "app/ImageErrorMessages.h"
 #include "imaging/JpegFile.h"
 #include "imaging/PictureFile.h"
 
@@ -40,6 +41,6 @@ TEST(LargePicture, ABmpWithinTheProgramsLimitIsRead)
     ASSERT_LE(qint64(5800) * 5800, kMaxPicturePixels);
     QImage picture;
     const ImageStatus status = ReadPictureFile(path, picture, kWhitePaper);
-    EXPECT_TRUE(status.ok) << status.message.toStdString();
+    EXPECT_TRUE(status.ok()) << ImageErrorMessage(status).text.toStdString();
     EXPECT_EQ(picture.size(), QSize(5800, 5800));
 }

@@ -1,3 +1,4 @@
+#include "app/ImageErrorMessages.h"
 #include "imaging/PackedDib.h"
 #include "imaging/PictureFile.h"
 #include "PictureFixtures.h"
@@ -82,7 +83,7 @@ TEST(PictureFile, ReadsBmpExactlyAndTellsKindsByContent)
         WriteFile(dir.filePath(c.name), *c.bytes);
         QImage picture;
         const ImageStatus status = ReadPictureFile(dir.filePath(c.name), picture, kWhitePaper);
-        ASSERT_TRUE(status.ok) << c.name << status.message.toStdString();
+        ASSERT_TRUE(status.ok()) << c.name << ImageErrorMessage(status).text.toStdString();
         EXPECT_EQ(picture.format(), QImage::Format_RGB32) << c.name;
         const QImage expected = c.bytes == &bmp ? DistinctImage() : SolidImage(6, 4, qRgb(0, 0, 255));
         const int tolerance = c.bytes == &bmp ? 0 : 3;
@@ -102,20 +103,20 @@ TEST(PictureFile, UnreadableFilesFailWithTheReadersOwnText)
     };
     const Case cases[] = {
         {"broken.bmp", QString()},
-        {"missing.jpg", kCantOpenFileText},
+        {"missing.jpg", QString("Can't open file.")},
         {"missing.bmp", QString()},
     };
     for (const Case& c : cases) {
         QImage picture = SolidImage(1, 1, 0);
         const ImageStatus status = ReadPictureFile(dir.filePath(c.name), picture, kWhitePaper);
-        EXPECT_FALSE(status.ok) << c.name;
+        EXPECT_FALSE(status.ok()) << c.name;
         EXPECT_TRUE(picture.isNull()) << c.name;
-        EXPECT_EQ(status.message, c.message) << c.name;
+        EXPECT_EQ(ImageErrorMessage(status).text, c.message) << c.name;
     }
     QImage picture;
     const ImageStatus library = ReadPictureFile(dir.filePath("broken.jpg"), picture, kWhitePaper);
-    EXPECT_FALSE(library.ok);
-    EXPECT_EQ(library.title, kJpegErrorTitle);
+    EXPECT_FALSE(library.ok());
+    EXPECT_EQ(ImageErrorMessage(library).title, QString("JPEG Library Error"));
 }
 
 } // namespace

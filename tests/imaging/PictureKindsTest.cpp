@@ -1,3 +1,4 @@
+#include "app/ImageErrorMessages.h"
 #include "imaging/PictureFile.h"
 #include "imaging/PictureOverPaper.h"
 #include "GifFixture.h"
@@ -79,7 +80,7 @@ TEST(PictureKinds, EveryReadableKindReadsWhateverItsName)
                                                                    : Encoded(original, c.format, quality));
         QImage picture;
         const ImageStatus status = ReadPictureFile(dir.filePath(c.name), picture, kWhitePaper);
-        ASSERT_TRUE(status.ok) << c.name << " " << status.message.toStdString();
+        ASSERT_TRUE(status.ok()) << c.name << " " << ImageErrorMessage(status).text.toStdString();
         EXPECT_EQ(picture.format(), QImage::Format_RGB32) << c.name;
         if (c.tolerance == 0) {
             EXPECT_EQ(LargestDifference(picture, original), 0) << c.name;
@@ -111,7 +112,7 @@ TEST(PictureKinds, ClearPartsShowThePaper)
         WriteFile(dir.filePath(c.name), Encoded(clear, c.format, 100));
         for (const QRgb under : {paper, kWhitePaper}) {
             QImage picture;
-            ASSERT_TRUE(ReadPictureFile(dir.filePath(c.name), picture, under).ok) << c.name;
+            ASSERT_TRUE(ReadPictureFile(dir.filePath(c.name), picture, under).ok()) << c.name;
             EXPECT_EQ(picture.format(), QImage::Format_RGB32);
             EXPECT_LE(ColourDistance(picture.pixel(3, 3), qRgb(250, 10, 10)), 1) << c.name;
             EXPECT_LE(ColourDistance(picture.pixel(12, 3), under), 1) << c.name;
@@ -126,7 +127,7 @@ TEST(PictureKinds, ClearPartsShowThePaper)
             gif.setPixel(x, y, qRgba(0, 0, 0, 0));
     WriteFile(dir.filePath("clear.gif"), GifOf(gif));
     QImage picture;
-    ASSERT_TRUE(ReadPictureFile(dir.filePath("clear.gif"), picture, paper).ok);
+    ASSERT_TRUE(ReadPictureFile(dir.filePath("clear.gif"), picture, paper).ok());
     EXPECT_EQ(picture.pixel(3, 3), qRgb(250, 10, 10));
     EXPECT_EQ(picture.pixel(12, 14), paper);
 }
@@ -146,7 +147,7 @@ TEST(PictureKinds, CmykJpegReadsThroughThePictureReader)
     QTemporaryDir dir;
     WriteFile(dir.filePath("PRINT.JPEG"), InkJpegOf(QuadrantImage(), InkJpegKind::AdobeCmyk));
     QImage picture;
-    ASSERT_TRUE(ReadPictureFile(dir.filePath("PRINT.JPEG"), picture, kWhitePaper).ok);
+    ASSERT_TRUE(ReadPictureFile(dir.filePath("PRINT.JPEG"), picture, kWhitePaper).ok());
     EXPECT_LE(ColourDistance(picture.pixel(13, 13), qRgb(240, 240, 240)), 6);
 }
 
@@ -162,9 +163,9 @@ TEST(PictureKinds, BrokenPicturesOfTheNewKindsFail)
     for (const char* name : {"cut.png", "words.png"}) {
         QImage picture = SolidImage(1, 1, 0);
         const ImageStatus status = ReadPictureFile(dir.filePath(name), picture, kWhitePaper);
-        EXPECT_FALSE(status.ok) << name;
+        EXPECT_FALSE(status.ok()) << name;
         EXPECT_TRUE(picture.isNull()) << name;
-        EXPECT_TRUE(status.title.isEmpty()) << name << " " << status.message.toStdString();
+        EXPECT_TRUE(ImageErrorMessage(status).title.isEmpty()) << name << " " << ImageErrorMessage(status).text.toStdString();
     }
 }
 

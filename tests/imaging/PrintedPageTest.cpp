@@ -1,6 +1,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/ImageErrorMessages.h"
 #include "../PdfPage.h"
 #include "imaging/PrintedPage.h"
 
@@ -57,7 +58,7 @@ TEST(PrintedPage, PdfShowsTheDrawingAtItsPrintedSizeAndPlace)
     for (const Case& c : cases) {
         const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
         const QImage drawing = Quarters(c.drawing);
-        ASSERT_TRUE(PrintedPage::WritePdf(pdf, drawing, c.dotsPerUnit, {c.unit, c.centre, {}}, A4()).ok);
+        ASSERT_TRUE(PrintedPage::WritePdf(pdf, drawing, c.dotsPerUnit, {c.unit, c.centre, {}}, A4()).ok());
         const QImage rendered = RenderPdfPage(pdf, kDpi);
         ASSERT_FALSE(rendered.isNull());
         EXPECT_EQ(rendered.size(), QSize(496, 702)); // A4 at 60 dpi
@@ -82,8 +83,8 @@ TEST(PrintedPage, PdfThatCannotBeWrittenFailsWithItsMessage)
     QFile(notAFolder).open(QIODevice::WriteOnly);
     const ImageStatus status =
         PrintedPage::WritePdf(notAFolder + QStringLiteral("/page.pdf"), Quarters({100, 100}), 100, {});
-    EXPECT_FALSE(status.ok);
-    EXPECT_EQ(status.message, QStringLiteral("Error writing file"));
+    EXPECT_FALSE(status.ok());
+    EXPECT_EQ(ImageErrorMessage(status).text, QStringLiteral("Error writing file"));
 }
 
 // With no printer the page is the locale's paper: Letter where inches are used.

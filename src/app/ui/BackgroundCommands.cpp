@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "app/CommandTable.h"
+#include "app/ImageErrorMessages.h"
 #include "app/ui/ChosenPicture.h"
 #include "app/ui/CommandRegistry.h"
 #include "app/ui/ShellMessageBox.h"
@@ -70,9 +71,9 @@ void BackgroundCommands::LoadBackgroundInto(CDaubrixView& view)
     DrawingSession& s = view.Session();
     PlacedBackground placed;
     const ImageStatus made = MakeBackground(picture, s.Canvas().Size(), sizing, placed);
-    if (!made.ok) {
+    if (!made.ok()) {
         // The drawing keeps the background it had.
-        ShellMessageBox::Show(&m_dialogParent, UserMessage(made.message, made.icon, made.title));
+        ShellMessageBox::Show(&m_dialogParent, ImageErrorMessage(made));
         return;
     }
     s.Canvas().SetBackground(placed.bitmap, placed.offset);

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include "app/CommandTable.h"
+#include "app/ImageErrorMessages.h"
 #include "app/ui/CommandRegistry.h"
 #include "app/ui/ShellMessageBox.h"
 #include "app/ui/WorkspaceViews.h"
@@ -69,6 +70,6 @@ void ImageSaveCommands::SaveImageOf(CDaubrixView& view)
     view.Refresh();
     const ImageStatus written =
         WriteImageFile(path, view.Session().Canvas().DrawingImage(), m_quality);
-    if (!written.ok)
-        ShellMessageBox::Show(&m_dialogParent, UserMessage(written.message, written.icon, written.title));
+    if (!written.ok())
+        ShellMessageBox::Show(&m_dialogParent, ImageErrorMessage(written));
 }

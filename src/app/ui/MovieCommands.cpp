@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/CommandTable.h"
+#include "app/ImageErrorMessages.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CommandRegistry.h"
 #include "app/ui/DrawingWindows.h"
@@ -137,7 +138,7 @@ void MovieCommands::OnCreateMovie()
         });
     }
     if (made.outcome == MovieOutcome::Failed)
-        ShellMessageBox::Show(&m_dialogParent, UserMessage(made.status.message, made.status.icon, made.status.title));
+        ShellMessageBox::Show(&m_dialogParent, ImageErrorMessage(made.status));
     else if (made.outcome == MovieOutcome::Done)
         m_status.SetStatusText(kWritten.arg(QFileInfo(output).fileName()));
 }

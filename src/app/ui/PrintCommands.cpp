@@ -6,6 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "app/ImageErrorMessages.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CommandRegistry.h"
 #include "app/ui/DrawingWindows.h"
@@ -21,8 +22,6 @@ using enum CommandId;
 
 namespace
 {
-const char* const kPrintFailedText = "The drawing could not be printed.";
-
 QSize DrawingSize(const CDaubrixDoc& doc)
 {
     return {doc.Records().DrawingWidth(), doc.Records().DrawingHeight()};
@@ -58,7 +57,7 @@ void PrintCommands::OnPrint()
     // A PDF file is written as every file of the program is, whole or not at all.
     const bool toFile = ProgramPrinter::IsPdf(m_printer) && !m_printer.outputFileName().isEmpty();
     if (!(toFile ? PrintToPdfFile(*job) : PrintPage(m_printer, *job)))
-        ShellMessageBox::Show(&m_dialogParent, UserMessage(kPrintFailedText, MessageIcon::Critical));
+        ShellMessageBox::Show(&m_dialogParent, ImageErrorMessage(ImageError::PrintFailed));
 }
 
 void PrintCommands::OnPreview()
@@ -123,7 +122,7 @@ bool PrintCommands::PrintToPdfFile(const Job& job)
     const QImage& picture = job.view.Session().Canvas().DrawingImage();
     return PrintedPage::WritePdf(m_printer.outputFileName(), picture, job.view.Session().Doc().PrintSize(), m_options,
                                  m_printer.pageLayout())
-        .ok;
+        .ok();
 }
 
 void PrintCommands::ReadPrinter(const QPrinter& printer)

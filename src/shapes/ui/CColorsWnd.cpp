@@ -12,6 +12,7 @@
 #include "color/ColorsLayout.h"
 #include "color/PaletteFiles.h"
 #include "color/RandomGenerator.h"
+#include "files/WriteFailureText.h"
 #include "shapes/ColorPalette.h"
 
 using namespace ColorsLayout;
@@ -99,7 +100,7 @@ bool CColorsWnd::WriteHistoryFile(const QString& path)
 {
     if (PaletteFiles::WriteWholeFile(path, m_palette.History().Serialize()))
         return true;
-    dialogs.message(tr("Error writing file"));
+    dialogs.message(kErrorWritingFileText);
     return false;
 }
 

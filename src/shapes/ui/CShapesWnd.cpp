@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "color/PaletteFiles.h"
+#include "files/WriteFailureText.h"
 #include "shapes/ColorPalette.h"
 #include "shapes/ShapeCommands.h"
 #include "shapes/ShapeState.h"
@@ -270,7 +271,7 @@ bool CShapesWnd::WriteStateFile(const QString& path)
 {
     if (PaletteFiles::WriteWholeFile(path, ShapeState::Capture(Shapes()).Serialize()))
         return true;
-    dialogs.message(tr("Error writing file"));
+    dialogs.message(kErrorWritingFileText);
     return false;
 }
 

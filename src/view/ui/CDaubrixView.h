@@ -27,7 +27,7 @@ public:
 
     DrawingSession& Session() { return m_session; }
     const DrawingSession& Session() const { return m_session; }
-    BackgroundHost& BackgroundStore() { return m_background; }
+    CanvasBackgroundHost& BackgroundStore() { return m_background; }
     void SetStatusSink(StatusSink* status) { m_session.SetStatusSink(status); }
 
     QSize DrawingSize() const override;

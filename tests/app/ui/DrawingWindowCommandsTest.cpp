@@ -149,7 +149,7 @@ TEST_F(DrawingWindowCommandsTest, LoadBackgroundShowsThePictureAndTheSavedFileKe
     const QString picture = workDir.filePath("picture.jpg");
     QImage red(100, 50, QImage::Format_RGB32);
     red.fill(qRgb(200, 40, 40));
-    ASSERT_TRUE(WriteJpegFile(picture, 90, red).ok);
+    ASSERT_TRUE(WriteJpegFile(picture, 90, red).ok());
     const QString saved = workDir.filePath("with-background.dbr");
     QRgb shownCentre = 0;
     {
@@ -198,7 +198,7 @@ TEST_F(DrawingWindowCommandsTest, CancellingEitherDialogLeavesTheDrawingAsItWas)
     const QString picture = workDir.filePath("picture.jpg");
     QImage blue(60, 40, QImage::Format_RGB32);
     blue.fill(qRgb(20, 40, 220));
-    ASSERT_TRUE(WriteJpegFile(picture, 90, blue).ok);
+    ASSERT_TRUE(WriteJpegFile(picture, 90, blue).ok());
     CDaubrixApp app(Hooks());
     ASSERT_TRUE(app.Start());
     DocumentManager::Drawing* drawing = app.Frame()->Drawings().AddDrawing(QSize(120, 80));
@@ -234,7 +234,7 @@ QString TwoColourPicture(const QString& path)
     for (int y = 0; y < 40; ++y)
         for (int x = 30; x < 60; ++x)
             picture.setPixel(x, y, qRgb(30, 30, 230));
-    EXPECT_TRUE(WriteJpegFile(path, 95, picture).ok);
+    EXPECT_TRUE(WriteJpegFile(path, 95, picture).ok());
     return path;
 }
 
@@ -456,7 +456,7 @@ TEST_F(DrawingWindowCommandsTest, SaveImageWritesTheShownPicture)
     Run(app, CommandId::SaveImage);
     EXPECT_TRUE(best.Done());
     QImage jpeg;
-    ASSERT_TRUE(ReadJpegFile(target, jpeg).ok);
+    ASSERT_TRUE(ReadJpegFile(target, jpeg).ok());
     ASSERT_EQ(jpeg.size(), shown.size());
     int worst = 0;
     for (int y = 0; y < shown.height(); ++y)
@@ -636,7 +636,7 @@ TEST_F(DrawingWindowCommandsTest, ACorruptStoredBackgroundIsReportedAndDropped)
     const QString picture = workDir.filePath("picture.jpg");
     QImage green(80, 60, QImage::Format_RGB32);
     green.fill(qRgb(30, 160, 30));
-    ASSERT_TRUE(WriteJpegFile(picture, 90, green).ok);
+    ASSERT_TRUE(WriteJpegFile(picture, 90, green).ok());
     const QString saved = workDir.filePath("corrupt.dbr");
     {
         CDaubrixApp app(Hooks());

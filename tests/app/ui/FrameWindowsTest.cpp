@@ -71,7 +71,7 @@ QString TwoColourPicture(const QString& path)
     for (int y = 0; y < 40; ++y)
         for (int x = 30; x < 60; ++x)
             picture.setPixel(x, y, qRgb(30, 30, 230));
-    EXPECT_TRUE(WriteJpegFile(path, 95, picture).ok);
+    EXPECT_TRUE(WriteJpegFile(path, 95, picture).ok());
     return path;
 }
 

@@ -119,3 +119,19 @@ TEST_F(MovieCommandsTest, ANewMovieIsWrittenWithoutAQuestion)
     EXPECT_EQ(PngSequenceWriter::FramesIn(folder).size(), frames);
     EXPECT_EQ(app->Frame()->StatusText().toStdString(), "Movie written: frames");
 }
+
+// A folder that cannot be made: the movie stops with the program's message, and nothing says
+// it was written.
+TEST_F(MovieCommandsTest, AMovieThatCannotBeWrittenSaysSo)
+{
+    QFile blocking(workDir.filePath(QStringLiteral("blocking")));
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    blocking.close();
+    folder = workDir.filePath(QStringLiteral("blocking/frames"));
+    CreateMovie();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text.toStdString(), "Error writing file");
+    EXPECT_EQ(messages[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(messages[0].title.isEmpty());
+    EXPECT_NE(app->Frame()->StatusText().toStdString(), "Movie written: frames");
+}
