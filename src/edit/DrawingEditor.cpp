@@ -13,6 +13,7 @@ DrawingEditor::DrawingEditor(CDaubrixDoc& doc, const DrawingTools& tools, Drawin
     : m_state(doc, tools, picture), m_history(m_state), m_strokes(m_state, m_history),
       m_transfers(m_state, m_history, m_strokes)
 {
+    doc.Records().TakeTouchedFrom(); // the drawing as loaded or made is where the changes start
 }
 
 void DrawingEditor::ResetCenter()
@@ -25,6 +26,7 @@ void DrawingEditor::MoveCentre(QPoint p)
     m_history.RecordMoveCenterUndo(m_state.centre);
     m_state.centre = p;
     m_strokes.SetNoSection();
+    m_state.Announce(false); // the centre is not part of the drawing
 }
 
 void DrawingEditor::BeginAddingGlobs()
@@ -40,6 +42,7 @@ int DrawingEditor::EndAddingGlobs()
 {
     const int count = m_state.doc.Records().GlobCount();
     m_history.AddSectionBoundary(count);
+    m_state.Announce();
     return count;
 }
 
@@ -56,7 +59,7 @@ void DrawingEditor::SetBackgroundColor(const HsvColor& color)
     DrawingPicture& picture = m_state.picture;
     picture.RebuildUndoImage(m_state.status);
     picture.RedrawAtHistoryPosition();
-    m_state.Invalidate();
+    m_state.Announce();
 }
 
 bool DrawingEditor::SimulateDepth(const DepthSettings& settings)
@@ -82,10 +85,26 @@ bool DrawingEditor::SimulateDepth(const DepthSettings& settings)
 
 void DrawingEditor::ApplyCurrentColor(const HsvColor& color)
 {
-    m_state.doc.Records().SetColorChange(-1, color);
+    m_state.doc.Records().SetColorChange(m_state.picture.HistoryPosition(), color);
     // While a Clear can be undone the undo image is the picture Undo brings back: the new
     // colour starts after the clear and must not reach it.
     DrawingPicture& picture = m_state.picture;
     if (picture.HistoryPosition() < picture.UndoBase() && !m_state.undo.WouldUndo(UndoKind::Clear))
         picture.RebuildUndoImage(m_state.status);
+    m_state.Announce();
+}
+
+void DrawingEditor::ShowGlobsUpTo(int position)
+{
+    m_state.picture.AdvanceTo(position);
+    m_state.Announce(false);
+}
+
+void DrawingEditor::BackgroundPictureChanged(bool attached)
+{
+    m_state.doc.SetBackgroundImage(attached);
+    // The background lies under every glob: the undo image and the picture are drawn again.
+    m_state.picture.RebuildUndoImage(m_state.status);
+    m_state.picture.RegenerateFromUndo();
+    m_state.Announce();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QPoint>
 
 #include "edit/DrawingHistory.h"
@@ -45,13 +43,17 @@ public:
     void BeginAddingGlobs();
     // They were added: they make one section. Returns the glob count.
     int EndAddingGlobs();
-    void ShowGlobsUpTo(int position) { m_state.picture.AdvanceTo(position); }
+    void ShowGlobsUpTo(int position);
     // The user stopped them part-way: what was added stays, hidden, as the redo tail.
     void HideAddedGlobs();
 
-    // Who repaints the window and shows the wait cursor (the window, once it exists).
-    void SetInvalidate(std::function<void()> invalidate) { m_state.invalidate = std::move(invalidate); }
-    void Invalidate() const { m_state.Invalidate(); }
+    // The window put a background picture under the drawing, or took it away.
+    void BackgroundPictureChanged(bool attached);
+
+    // Every operation that changes the drawing, its history position or its undo tells these
+    // listeners once, when it is over.
+    DrawingChanges& Changes() { return m_state.changes; }
+    // Who shows the wait cursor and progress (the window, once it exists).
     void SetStatusSink(StatusSink* status) { m_state.status = status; }
     StatusSink* Status() const { return m_state.status; }
 

@@ -66,7 +66,7 @@ void DrawingHistory::TruncateHistory()
     status.SetWaitCursor(true);
     doc.Records().TruncateGlobs(position);
     const HsvColor color = m_s.tools.palettes ? m_s.tools.palettes->ColorsWindowColor() : m_s.tools.shapes.Current().Color();
-    doc.Records().SetColorChange(-1, color);
+    doc.Records().SetColorChange(position, color);
     Sections& sec = doc.Records().CurrentSections();
     for (int i = 0; i < sec.count; ++i) {
         if (sec.boundaries[size_t(i)] > position) {
@@ -170,7 +170,11 @@ private:
 
 bool DrawingHistory::CanUndo() const { return !m_s.undo.IsEmpty(); }
 
-void DrawingHistory::Undo() { m_s.undo.Step(); }
+void DrawingHistory::Undo()
+{
+    m_s.undo.Step();
+    m_s.Announce();
+}
 
 void DrawingHistory::RecordDrawingUndo() { m_s.undo.Record(std::make_unique<DrawingEntry>(*this)); }
 
@@ -183,6 +187,7 @@ void DrawingHistory::RecordDepthUndo(bool entireDrawing, bool aboveBase)
 {
     m_s.undo.Record(std::make_unique<DepthEntry>(*this, entireDrawing, aboveBase));
     RedrawAfterDepth(entireDrawing, aboveBase);
+    m_s.Announce();
 }
 
 void DrawingHistory::RedrawAfterDepth(bool entireDrawing, bool aboveBase)
@@ -192,7 +197,6 @@ void DrawingHistory::RedrawAfterDepth(bool entireDrawing, bool aboveBase)
     if (entireDrawing || !aboveBase)
         picture.RebuildUndoImage(m_s.status);
     picture.RedrawAtHistoryPosition();
-    m_s.Invalidate();
 }
 
 void DrawingHistory::UndoDrawingStep(int& redoTarget)
@@ -204,7 +208,6 @@ void DrawingHistory::UndoDrawingStep(int& redoTarget)
     m_s.slider.SetPosition(picture.HistoryPosition());
     m_s.slider.Repaint();
     picture.RedrawAtHistoryPosition();
-    m_s.Invalidate();
 }
 
 void DrawingHistory::RedoDrawingStep(int redoTarget)
@@ -214,7 +217,6 @@ void DrawingHistory::RedoDrawingStep(int redoTarget)
     m_s.slider.SetPosition(picture.HistoryPosition());
     m_s.slider.Repaint();
     picture.RedrawAtHistoryPosition();
-    m_s.Invalidate();
 }
 
 void DrawingHistory::UndoClearStep(const SavedSliderState& saved, int redoTarget)
@@ -231,7 +233,6 @@ void DrawingHistory::UndoClearStep(const SavedSliderState& saved, int redoTarget
     AddBoundaryTicks(false);
     m_s.slider.Repaint();
     m_s.picture.RedrawAtHistoryPosition();
-    m_s.Invalidate();
 }
 
 void DrawingHistory::RedoClearStep()
@@ -247,7 +248,6 @@ void DrawingHistory::RedoClearStep()
     sec.base = 0;
     m_s.picture.SetHistoryPosition(0);
     m_s.picture.RequestRegeneration(); // nothing is shown: the paint clears the picture
-    m_s.Invalidate();
 }
 
 bool DrawingHistory::CanClear() const { return m_s.picture.HistoryPosition() > 0; }
@@ -259,6 +259,7 @@ void DrawingHistory::Clear()
     const SavedSliderState saved{m_s.slider.Minimum(), m_s.slider.Maximum(), m_s.slider.Position(), sec.count, sec.base};
     m_s.undo.Record(std::make_unique<ClearEntry>(*this, saved, m_s.picture.HistoryPosition()));
     RedoClearStep(); // pending clear, empty slider and sections
+    m_s.Announce();
 }
 
 // Once the slider moved, the last stroke is no longer the thing Undo would take back.
@@ -309,7 +310,7 @@ void DrawingHistory::ReleaseSlider(int p)
         if (m_s.tools.palettes)
             m_s.tools.palettes->RepaintShapesWindow();
     }
-    m_s.Invalidate();
+    m_s.Announce(false); // only what is shown moved
 }
 
 // A section button that finds nowhere to go changes nothing, the undo included.

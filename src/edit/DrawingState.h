@@ -1,15 +1,14 @@
 #pragma once
 
-#include <functional>
-
 #include <QPoint>
 
+#include "edit/DrawingChange.h"
 #include "edit/DrawingPicture.h"
 #include "edit/DrawingTools.h"
 #include "edit/HistorySlider.h"
 #include "edit/UndoLevel.h"
+#include "model/CDaubrixDoc.h"
 
-class CDaubrixDoc;
 class StatusSink;
 
 // The parts of one drawing that its history, its stroke engine and its transfers all work
@@ -22,11 +21,12 @@ struct DrawingState
     {
     }
 
-    // The whole window needs repainting (may be empty in tools and tests).
-    void Invalidate() const
+    // One operation is over: its listeners hear what it changed. The records tell by
+    // themselves which glob came first; a record changed always modifies the drawing.
+    void Announce(bool modifies = true) const
     {
-        if (invalidate)
-            invalidate();
+        const int first = doc.Records().TakeTouchedFrom();
+        changes.Announce({first, modifies || first != INT_MAX});
     }
 
     CDaubrixDoc& doc;
@@ -36,6 +36,6 @@ struct DrawingState
     QPoint centre;
     bool pendingClear = false;
     UndoLevel undo;
-    std::function<void()> invalidate;
+    DrawingChanges changes;
     StatusSink* status = nullptr; // wait cursor and progress; none in tools and tests
 };

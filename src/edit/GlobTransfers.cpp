@@ -88,6 +88,7 @@ bool GlobTransfers::Cut(GlobRunStore& clip, RunRange range)
     cut.count = p - s;
     RemoveCutGlobs(cut);
     m_s.undo.Record(std::make_unique<CutEntry>(*this, std::move(cut)));
+    m_s.Announce();
     return true;
 }
 
@@ -121,7 +122,6 @@ void GlobTransfers::RemoveCutGlobs(CutRecord& cut)
     picture.SetHistoryPosition(s);
     m_history.RefreshHistorySlider();
     picture.RedrawAtHistoryPosition();
-    m_s.Invalidate();
 }
 
 bool GlobTransfers::Paste(const GlobRunStore& clip, RunColors colors)
@@ -136,6 +136,7 @@ bool GlobTransfers::Paste(const GlobRunStore& clip, RunColors colors)
     paste.colorsWindow = ColorsWindowColor();
     PasteClipGlobs(paste);
     m_s.undo.Record(std::make_unique<PasteEntry>(*this, std::move(paste)));
+    m_s.Announce();
     return true;
 }
 
@@ -160,7 +161,6 @@ void GlobTransfers::PasteClipGlobs(PasteRecord& paste)
         picture.RegenerateFromUndo();
     else
         picture.Regenerate(); // the undo image holds globs that have moved
-    m_s.Invalidate();
 }
 
 // The pasted run becomes one section of its own.
@@ -257,7 +257,6 @@ void GlobTransfers::PutBackCutGlobs(const CutRecord& cut)
         picture.RebuildUndoImage(m_s.status);
     }
     picture.RedrawAtHistoryPosition();
-    m_s.Invalidate();
 }
 
 void GlobTransfers::TakeBackPastedGlobs(const PasteRecord& paste)
@@ -268,5 +267,4 @@ void GlobTransfers::TakeBackPastedGlobs(const PasteRecord& paste)
     ShowBoundaryTicks();
     picture.SetHistoryPosition(paste.saved.redoTarget);
     picture.RedrawAtHistoryPosition();
-    m_s.Invalidate();
 }

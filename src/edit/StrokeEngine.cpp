@@ -59,7 +59,7 @@ bool StrokeEngine::Press(QPoint p, PointerModifiers mods)
     }
     picture.SetHistoryPosition(doc.Records().GlobCount());
     m_history.RecordDrawingUndo();
-    m_s.Invalidate();
+    m_s.Announce();
     return capture;
 }
 
@@ -79,7 +79,7 @@ void StrokeEngine::RecordPressColors()
     ShapeTable& shapes = m_s.tools.shapes;
     const HsvColor current = shapes.Current().Color();
     if (doc.Records().GlobCount() > 0 && doc.Records().GetGlob(doc.Records().GlobCount() - 1).shape != shapes.CurrentIndex())
-        doc.Records().SetColorChange(-1, current);
+        doc.Records().SetColorChange(m_s.picture.HistoryPosition(), current);
     // A record at the position itself (a cut or paste leaves one at the end) colours the next
     // glob, so it is the one to compare with.
     const int position = m_s.picture.HistoryPosition();
@@ -87,7 +87,7 @@ void StrokeEngine::RecordPressColors()
     const int inEffect = doc.Records().FindColorChange(position, found) ? position
                                                                          : doc.Records().ColorChangeInEffect(position);
     if (position != 0 && ColorAt(doc, inEffect) != current)
-        doc.Records().SetColorChange(-1, current);
+        doc.Records().SetColorChange(m_s.picture.HistoryPosition(), current);
 }
 
 void StrokeEngine::Move(QPoint p, PointerModifiers mods)
@@ -124,6 +124,7 @@ bool StrokeEngine::Release()
         m_noSection = false;
     else
         m_history.AddSectionBoundary(m_s.doc.Records().GlobCount());
+    m_s.Announce(false); // the moves' globs, and the boundary
     return endedOneShot;
 }
 
@@ -205,6 +206,8 @@ void StrokeEngine::DriftColor(int changeIndex)
     int hue = shape.Color().hue, saturation = shape.Color().saturation, value = shape.Color().value;
     if (!StepAutoChange(m_s.tools.autoChange, m_ticks, hue, saturation, value, m_s.tools.random))
         return;
+    if (changeIndex == -1)
+        changeIndex = m_s.picture.HistoryPosition(); // where this point's globs begin
     m_s.doc.Records().SetColorChange(changeIndex, hue, saturation, value);
     shape.SetColor(HsvColor{std::int16_t(hue), std::uint8_t(saturation), std::uint8_t(value)});
     if (m_s.tools.palettes)

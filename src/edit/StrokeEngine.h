@@ -33,8 +33,8 @@ public:
     // Returns true when the release ended a one-shot mode (the window restores its cursor).
     bool Release();
 
-    // Adds the globs for one point; changeIndex -1 records drift at the end of the list,
-    // -2 skips the colour step. Returns how many globs were added.
+    // Adds the globs for one point; changeIndex -1 records drift at the history position
+    // (where the point's globs begin), -2 skips the colour step. Returns how many globs were added.
     int PlaceGlobs(int x, int y, bool moving, int changeIndex);
 
     bool InStroke() const { return m_stroke; }

@@ -13,7 +13,7 @@ bool GlobStore::AddGlob(int x, int y)
     ColorChangeList before;
     if (!m_guard.Run([&] { before = m_changes; }))
         return false;
-    if (!SetColorChange(-1, ShapeColor(CurrentShape())) || !InsideMargin(x, y))
+    if (!SetColorChange(0, ShapeColor(CurrentShape())) || !InsideMargin(x, y))
         return false;
     if (AppendGlob(x, y))
         return true;
@@ -80,8 +80,8 @@ bool GlobStore::InsertGlobs(int position, const GlobRunStore& clip, QPoint offse
 
 bool GlobStore::SetColorChange(int globIndex, HsvColor color)
 {
-    if (globIndex == -1)
-        globIndex = m_historyPosition ? m_historyPosition() : GlobCount();
+    if (globIndex < 0)
+        return false;
     NoteChange(globIndex);
     return m_guard.Run([&] { m_changes.Set(globIndex, color); });
 }

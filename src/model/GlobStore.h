@@ -32,8 +32,6 @@ public:
 
     void SetMessageSink(MessageSink sink) { m_guard.report = std::move(sink); }
     void SetAllocationProbe(std::function<void()> probe) { m_guard.probe = std::move(probe); }
-    // The attached view's history position, used for colour changes "at the current end".
-    void SetHistoryPositionSource(std::function<int()> source) { m_historyPosition = std::move(source); }
 
     int DrawingWidth() const { return m_width; }
     int DrawingHeight() const { return m_height; }
@@ -59,6 +57,13 @@ public:
     {
         const int from = m_changedFrom;
         m_changedFrom = INT_MAX;
+        return from;
+    }
+    // The same for the editor, which tells listeners the first glob an operation touched.
+    int TakeTouchedFrom()
+    {
+        const int from = m_touchedFrom;
+        m_touchedFrom = INT_MAX;
         return from;
     }
 
@@ -138,12 +143,17 @@ private:
     bool BelowGlobCount(int position) const;
     void KeepColorChanges(const std::function<bool(const CColorChange&, const CColorChange&)>& keep);
     void RecolorShapeOf(int globIndex, const CColorChange& change);
-    void NoteChange(int firstGlob) { m_changedFrom = std::min(m_changedFrom, std::max(firstGlob, 0)); }
+    void NoteChange(int firstGlob)
+    {
+        firstGlob = std::max(firstGlob, 0);
+        m_changedFrom = std::min(m_changedFrom, firstGlob);
+        m_touchedFrom = std::min(m_touchedFrom, firstGlob);
+    }
 
     ShapeTable& m_shapes;
     OutOfMemoryGuard m_guard;
-    std::function<int()> m_historyPosition;
     int m_changedFrom = 0; // see TakeChangedFrom
+    int m_touchedFrom = 0; // see TakeTouchedFrom
     int m_width = 100;
     int m_height = 100;
     std::vector<CGlob> m_globs;

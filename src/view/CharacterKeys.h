@@ -14,7 +14,7 @@ struct KeyEffects
     bool stepPalettes = false;      // Tab: the frame steps its palette-visibility cycle
     bool updateCursor = false;      // the current shape changed
     bool repaintRubberBand = false; // the polar count changed while Lines shows a band
-    bool drawingChanged = false;    // a colour record was added
+    bool drawingChanged = false;    // a colour record was added (the editor tells the window)
 };
 
 // The drawing window's character keys (Esc is the window's own): colour, size, family and

@@ -3,16 +3,15 @@
 #include "model/CDaubrixDoc.h"
 
 DrawingSession::DrawingSession(CDaubrixDoc& doc, const DrawingTools& tools)
-    : m_canvas(doc, tools.shapes), m_editor(doc, tools, m_canvas), m_scrub(m_canvas, m_editor)
+    : m_canvas(doc, tools.shapes), m_editor(doc, tools, m_canvas), m_scrub(m_canvas, m_editor, [this] {
+          if (m_invalidate)
+              m_invalidate();
+      })
 {
-    doc.Records().SetHistoryPositionSource([this] { return m_canvas.HistoryPosition(); });
     m_canvas.Keyframes().ShareBudget(tools.keyframes);
 }
 
-DrawingSession::~DrawingSession()
-{
-    m_editor.Doc().Records().SetHistoryPositionSource({});
-}
+DrawingSession::~DrawingSession() = default;
 
 void DrawingSession::InitialUpdate()
 {

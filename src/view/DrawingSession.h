@@ -41,7 +41,11 @@ public:
     void ShowGlobsUpTo(int position) { m_editor.ShowGlobsUpTo(position); }
     void HideAddedGlobs() { m_editor.HideAddedGlobs(); }
 
-    void SetInvalidate(std::function<void()> invalidate) { m_editor.SetInvalidate(std::move(invalidate)); }
+    void BackgroundPictureChanged(bool attached) { m_editor.BackgroundPictureChanged(attached); }
+
+    // Who repaints the window while the history thumb is dragged (the window, once it exists);
+    // the editor's changes are told through Editor().Changes().
+    void SetInvalidate(std::function<void()> invalidate) { m_invalidate = std::move(invalidate); }
     void SetStatusSink(StatusSink* status) { m_editor.SetStatusSink(status); }
     StatusSink* Status() const { return m_editor.Status(); }
 
@@ -67,5 +71,6 @@ public:
 private:
     DrawingCanvas m_canvas;
     DrawingEditor m_editor;
+    std::function<void()> m_invalidate;
     HistoryScrub m_scrub;
 };

@@ -9,7 +9,7 @@ int HistoryScrub::Drag(int position)
     m_editor.Slider().SetPosition(m_editor.History().Snapped(position));
     const int snapped = m_editor.Slider().Position();
     m_canvas.PreviewAt(snapped);
-    m_editor.Invalidate();
+    m_repaint();
     return snapped;
 }
 
@@ -23,7 +23,7 @@ void HistoryScrub::Release(int position)
     // What a drag and its release have always done to the undo state and the position.
     m_editor.History().ReleaseSlider(m_editor.History().SnapWhileDragging(position));
     m_canvas.EndPreview();
-    m_editor.Invalidate();
+    m_repaint();
 }
 
 void HistoryScrub::Cancel()
@@ -34,5 +34,5 @@ void HistoryScrub::Cancel()
     m_editor.Slider().SetPosition(m_canvas.HistoryPosition());
     m_editor.Slider().Repaint();
     m_canvas.EndPreview();
-    m_editor.Invalidate();
+    m_repaint();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class DrawingCanvas;
 class DrawingEditor;
 
@@ -9,7 +11,10 @@ class DrawingEditor;
 class HistoryScrub
 {
 public:
-    HistoryScrub(DrawingCanvas& canvas, DrawingEditor& editor) : m_canvas(canvas), m_editor(editor) {}
+    HistoryScrub(DrawingCanvas& canvas, DrawingEditor& editor, std::function<void()> repaint)
+        : m_canvas(canvas), m_editor(editor), m_repaint(std::move(repaint))
+    {
+    }
 
     bool Active() const { return m_active; }
     // The thumb moved to `position` with the button held: it snaps to the ends of strokes
@@ -23,5 +28,6 @@ public:
 private:
     DrawingCanvas& m_canvas;
     DrawingEditor& m_editor;
+    std::function<void()> m_repaint; // the window shows the picture the canvas holds now
     bool m_active = false;
 };

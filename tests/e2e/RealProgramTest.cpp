@@ -208,3 +208,15 @@ TEST_F(RealProgramTest, RightClickOpensTheViewsMenuAndEscClosesItWithoutAGlob)
         << "the menu stayed open";
     EXPECT_TRUE(WaitForDrawingShown(before)) << "the right click drew on the drawing";
 }
+
+// The centre is not part of the drawing: moving it alone leaves nothing to save, so the
+// program closes without asking; a stroke after it does ask.
+TEST_F(RealProgramTest, MovingTheCentreAloneLeavesNothingToSave)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnExampleDrawing());
+    Menu('d', 'm');
+    ClickDrawing({400, 300});
+    ASSERT_TRUE(RequestClose(MainWindow()));
+    EXPECT_TRUE(WaitForExit(Ms(5000))) << "it asked: " << qPrintable(ShownWindowTitles().join(u", "));
+    EXPECT_EQ(ExitCode(), 0);
+}

@@ -45,11 +45,6 @@ TEST_F(GlobStoreTest, FirstGlobBringsItsShapeColour)
     ASSERT_EQ(doc.Records().ColorChangeCount(), 1);
     EXPECT_EQ(*doc.Records().GetColorChange(0), CColorChange(0, shapes.Shape(2).Color()));
     EXPECT_EQ(doc.Records().GetColorChange(1), nullptr);
-
-    CDaubrixDoc viewed(shapes);
-    viewed.Records().SetHistoryPositionSource([] { return 7; });
-    ASSERT_TRUE(viewed.Records().AddGlob(5, 6));
-    EXPECT_EQ(viewed.Records().GetColorChange(0)->globIndex, 7);
 }
 
 TEST_F(GlobStoreTest, GlobsMayLieUpTo19PixelsOutside)
@@ -87,7 +82,7 @@ TEST_F(GlobStoreTest, SetColorChangeUpdatesInPlaceAndKeepsOrder)
     SetChanges({{5, 1, 1, 1}, {60, 1, 1, 1}});
     EXPECT_EQ(ChangeIndices(), (std::vector<int>{5, 10, 30, 50, 60}));
 
-    ASSERT_TRUE(doc.Records().SetColorChange(-1, 1, 2, 3)); // -1: the current end
+    ASSERT_TRUE(doc.Records().SetColorChange(doc.Records().GlobCount(), 1, 2, 3)); // at the end
     EXPECT_EQ(ChangeIndices(), (std::vector<int>{3, 5, 10, 30, 50, 60}));
 }
 

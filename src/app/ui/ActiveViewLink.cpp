@@ -29,7 +29,6 @@ void ActiveViewLink::ApplyColor(int, const HsvColor& color)
     if (!v)
         return;
     v->Session().ApplyCurrentColor(color);
-    emit v->DrawingChanged();
 }
 
 HsvColor ActiveViewLink::ColorsWindowColor() const

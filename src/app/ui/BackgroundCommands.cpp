@@ -89,10 +89,6 @@ void BackgroundCommands::RemoveBackgroundFrom(CDaubrixView& view)
 // The background lies under every glob, so the undo image and the picture are redrawn.
 void BackgroundCommands::BackgroundChanged(CDaubrixView& view, bool hasBackground)
 {
-    DrawingSession& s = view.Session();
-    s.Doc().SetBackgroundImage(hasBackground);
-    s.Canvas().RebuildUndoImage(&m_status);
-    s.Canvas().RegenerateFromUndo();
+    view.Session().BackgroundPictureChanged(hasBackground);
     view.Refresh();
-    emit view.DrawingChanged();
 }

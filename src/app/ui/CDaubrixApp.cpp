@@ -269,11 +269,12 @@ FrameContext::ViewParts CDaubrixApp::MakeDrawingView(DocumentManager::Drawing& d
     QObject::connect(view, &QObject::destroyed, [&document] { document.SetViewHost(nullptr); });
     if (m_frame)
         QObject::connect(view, &CDaubrixView::PaletteCycleWanted, m_frame.get(), &CMainFrame::CycleScreenMode);
-    QObject::connect(view, &CDaubrixView::DrawingChanged, [this, &drawing] {
-        if (m_frame) {
+    QObject::connect(view, &CDaubrixView::DrawingChanged, [this, &drawing](bool modifies) {
+        if (!m_frame)
+            return;
+        if (modifies)
             m_frame->Drawings().SetModified(drawing, true);
-            m_frame->Commands().UpdateAll(); // Cut, Copy, Undo … follow the drawing at once
-        }
+        m_frame->Commands().UpdateAll(); // Cut, Copy, Undo … follow the drawing at once
     });
     return {view, view};
 }

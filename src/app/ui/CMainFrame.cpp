@@ -8,11 +8,11 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMimeData>
-#include <QTimer>
 
 #include "app/CommandIcons.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CommandActions.h"
+#include "app/ui/CommandRefresh.h"
 #include "app/ui/WindowSystem.h"
 #include "app/ui/DrawingWindows.h"
 #include "app/ui/FileCommands.h"
@@ -65,10 +65,12 @@ CMainFrame::CMainFrame(FrameContext context, QWidget* parent)
     });
     connect(m_drawings, &DrawingWindows::WindowsChanged, this, &CMainFrame::OnWindowActivated);
     connect(m_workspace, &QMdiArea::subWindowActivated, this, &CMainFrame::OnWindowActivated);
-    m_idleUpdate = new QTimer(this);
-    connect(m_idleUpdate, &QTimer::timeout, m_commands, &CommandActions::UpdateAll);
-    connect(m_idleUpdate, &QTimer::timeout, m_bars, &FrameBars::RefreshLocks);
-    m_idleUpdate->start(250);
+    qApp->installEventFilter(new CommandRefresh(
+        [this] {
+            m_commands->UpdateAll();
+            m_bars->RefreshLocks();
+        },
+        this));
 }
 
 CMainFrame::~CMainFrame()

@@ -10,7 +10,6 @@
 
 class QMdiArea;
 class QMenu;
-class QTimer;
 class QToolBar;
 class CChildFrame;
 class CommandActions;
@@ -93,7 +92,6 @@ private:
     DrawingWindows* m_drawings = nullptr;
     QMdiArea* m_workspace = nullptr;
     FrameBars* m_bars = nullptr;
-    QTimer* m_idleUpdate = nullptr;
     FrameMenus* m_menus = nullptr;
     std::unique_ptr<ScreenStages> m_stages;
     // The homes of the frame's own command families.

@@ -48,7 +48,6 @@ void ColorDriftCommands::Register(CommandRegistry& registry)
                 v->Session().SetBackgroundColor(palettes ? palettes->ColorsWindowColor()
                                                          : m_shapes.Current().Color());
                 v->Refresh();
-                emit v->DrawingChanged();
             }
         },
         [this](QAction& a) { m_views.EnableWhileActive(a); });

@@ -36,5 +36,4 @@ void DepthCommands::Run()
         return;
     }
     view->Refresh();
-    emit view->DrawingChanged();
 }

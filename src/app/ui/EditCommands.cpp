@@ -28,7 +28,6 @@ void EditCommands::Register(CommandRegistry& registry)
             if (CDaubrixView* v = m_views.Active()) {
                 v->Session().History().Undo();
                 v->Refresh();
-                emit v->DrawingChanged();
             }
         },
         [this](QAction& a) {
@@ -45,7 +44,6 @@ void EditCommands::Register(CommandRegistry& registry)
             v->Session().History().Clear();
             m_oneShot = OneShotModes{};
             v->Refresh();
-            emit v->DrawingChanged();
         },
         [this](QAction& a) {
             CDaubrixView* v = m_views.Active();

@@ -124,7 +124,6 @@ void ImportCommands::ImportInto(CDaubrixView& view)
         ShellMessageBox::Show(&m_dialogParent, UserMessage(kStillPresent));
     }
     view.Refresh();
-    emit view.DrawingChanged();
 }
 
 bool ImportCommands::AddGlobs(CDaubrixView& view, const QImage& picture, EscapeCheck& escape,

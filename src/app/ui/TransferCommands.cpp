@@ -57,10 +57,10 @@ void TransferCommands::RegisterPattern(CommandRegistry& registry)
     });
 }
 
+// The editor told everyone of the change; the window shows it before the command returns.
 void TransferCommands::Changed(CDaubrixView& view)
 {
     view.Refresh();
-    emit view.DrawingChanged();
 }
 
 // Each command checks its rule again as it runs: a key pressed just after the drawing changed

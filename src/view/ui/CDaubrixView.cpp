@@ -48,6 +48,10 @@ CDaubrixView::CDaubrixView(CDaubrixDoc& doc, const DrawingTools& tools, QWidget*
     viewport()->setMouseTracking(true);
     RefreshCursor();
     m_session.SetInvalidate([this] { ScheduleRefresh(); });
+    m_session.Editor().Changes().Connect([this](const DrawingChange& change) {
+        ScheduleRefresh();
+        emit DrawingChanged(change.modifies);
+    });
     m_session.InitialUpdate();
     // An opened drawing shows its history at once, focus or not.
     m_session.History().RefreshHistorySlider();
@@ -313,12 +317,10 @@ void CDaubrixView::mousePressEvent(QMouseEvent* event)
     if (oneShot && (oneShot->sampleColour || oneShot->sampleShape)) {
         SamplePress(m_session, p);
         viewport()->update();
-        emit DrawingChanged();
         return;
     }
     m_session.Strokes().Press(p, Modifiers(event->modifiers(), m_penPressure));
     Refresh();
-    emit DrawingChanged();
 }
 
 void CDaubrixView::mouseMoveEvent(QMouseEvent* event)
@@ -450,8 +452,6 @@ void CDaubrixView::ApplyKeyEffects(const KeyEffects& effects)
     if (effects.repaintRubberBand)
         viewport()->update();
     SymmetryChanged(); // the polar count keys
-    if (effects.drawingChanged)
-        emit DrawingChanged();
 }
 
 void CDaubrixView::keyReleaseEvent(QKeyEvent* event)

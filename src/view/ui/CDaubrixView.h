@@ -56,7 +56,9 @@ public:
     void SymmetryChanged();
 
 signals:
-    void DrawingChanged(); // a stroke, Undo or Clear changed the drawing: it is now modified
+    // The editor changed the drawing, its history position or its undo; `modifies`: the
+    // drawing as saved changed (it is now modified), not only what is shown.
+    void DrawingChanged(bool modifies);
     void FocusGained(CDaubrixView* view);
     void FocusLost(CDaubrixView* view);
     void OneShotModeEnded(); // the window's cursor and the rubber band follow

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -265,4 +266,19 @@ TEST_F(MainFrameTest, APaletteComesBackInItsKeptShowState)
     frame->RegisterPalette(PaletteRegistration::Shapes(shapes));
     EXPECT_TRUE(shapes->isVisible());
     EXPECT_FALSE(shapes->isMinimized());
+}
+
+// The buttons follow what changed without a command as soon as the event is handled, and no
+// timer keeps polling them.
+TEST_F(MainFrameTest, ButtonsFollowChangesMadeOutsideCommandsAtOnce)
+{
+    QWidget* palette = AddPalette();
+    QAction* toggle = frame->Commands().Action(CommandId::ToggleShapes);
+    ASSERT_TRUE(toggle->isChecked());
+    palette->close(); // its own close box, not the command
+    QApplication::processEvents();
+    EXPECT_FALSE(toggle->isChecked());
+
+    for (const QTimer* timer : frame->findChildren<QTimer*>())
+        EXPECT_FALSE(timer->isActive() && !timer->isSingleShot()) << "a timer repeats every " << timer->interval() << " ms";
 }
