@@ -181,40 +181,13 @@ void GlobTransfers::AddPastedSection(int p, int n)
 int GlobTransfers::PlaceDrifting(const GlobRunStore& run, int p, QPoint offset, HsvColor colorAtP)
 {
     GlobStore& records = m_s.doc.Records();
-    ShapeTable& shapes = m_s.tools.shapes;
     const int n = run.GlobCount();
     const bool atEnd = p == records.GlobCount();
     if (!atEnd)
         KeepColorAfter(records, p, n, colorAtP);
-    const int shapeBefore = shapes.CurrentIndex();
-    int laid = 0;
-    int lastShape = -1;
-    for (const CGlob& g : run.Globs()) {
-        if (g.shape >= shapes.Count())
-            continue;
-        shapes.SetCurrentIndex(g.shape);
-        const int at = p + laid;
-        const bool placed = atEnd ? records.AppendGlob(g.x + offset.x(), g.y + offset.y())
-                                  : records.InsertGlob(at, g.x + offset.x(), g.y + offset.y());
-        if (!placed)
-            continue;
-        CShape& shape = shapes.Current();
-        int hue = shape.Color().hue, saturation = shape.Color().saturation, value = shape.Color().value;
-        const bool drifted = StepAutoChange(m_s.tools.autoChange, m_strokes.DriftTicks(), hue, saturation, value,
-                                            m_s.tools.random);
-        if (drifted || laid == 0 || g.shape != lastShape) {
-            const HsvColor color{std::int16_t(hue), std::uint8_t(saturation), std::uint8_t(value)};
-            records.SetColorChange(at, color);
-            shape.SetColor(color);
-            if (m_s.tools.palettes)
-                m_s.tools.palettes->SetColorsWindowColor(color);
-        }
-        lastShape = g.shape;
-        ++laid;
-    }
+    const int laid = m_strokes.Drifting().LayRun(m_s.tools.shapes, run, p, offset);
     if (!atEnd)
         records.OffsetColorChanges(p + n, laid - n);
-    shapes.SetCurrentIndex(shapeBefore);
     if (m_s.tools.palettes)
         m_s.tools.palettes->RepaintShapesWindow();
     return laid;

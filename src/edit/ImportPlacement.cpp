@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "color/AutoChange.h"
+#include "edit/DriftingPlacer.h"
 #include "color/RandomGenerator.h"
 #include "model/GlobStore.h"
 #include "shapes/CShape.h"
@@ -40,19 +40,6 @@ void KeepPictureColor(GlobStore& globs, const HsvColor& color, int colorSlider)
         globs.SetColorChange(count - 1, color);
 }
 
-// "Use new colors": the shape's colour, drifting glob by glob as it does while painting.
-void DriftShapeColor(ImportTools& tools)
-{
-    const HsvColor now = tools.shape.Color();
-    int hue = now.hue, saturation = now.saturation, value = now.value;
-    if (!StepAutoChange(tools.drift, tools.ticks, hue, saturation, value, tools.random))
-        return;
-    const HsvColor drifted{std::int16_t(hue), std::uint8_t(saturation), std::uint8_t(value)};
-    tools.globs.SetColorChange(tools.globs.GlobCount() - 1, drifted);
-    tools.shape.SetColor(drifted);
-    if (tools.colorDrifted)
-        tools.colorDrifted(drifted);
-}
 } // namespace
 
 std::optional<ImportPlacement> ImportPicture(const QImage& picture, const ImportSettings& settings,
@@ -79,6 +66,8 @@ ImportPlacement PlaceImportSamples(const std::vector<ImportSample>& samples, QPo
                                    const ImportProgress& progress)
 {
     ImportPlacement result;
+    // "Use new colors": the shape's colour, drifting glob by glob as it does while painting.
+    DriftingPlacer drifting(tools.globs, tools.drift, tools.ticks, tools.random, tools.colorDrifted);
     const double increment = samples.empty() ? 0.0 : 50.0 / double(samples.size());
     double percent = 50.0;
     for (std::size_t j = 0; j < samples.size(); ++j) {
@@ -91,7 +80,7 @@ ImportPlacement PlaceImportSamples(const std::vector<ImportSample>& samples, QPo
             if (settings.colors == ImportColors::Preserve)
                 KeepPictureColor(tools.globs, sample.color, settings.colorSlider);
             else
-                DriftShapeColor(tools);
+                drifting.Step(tools.shape, tools.globs.GlobCount() - 1);
         }
         if (j % 100 == 0 && progress.Cancelled()) {
             result.cancelled = true;

@@ -26,6 +26,17 @@ HsvColor ColorAt(const CDaubrixDoc& doc, int globIndex)
 
 } // namespace
 
+StrokeEngine::StrokeEngine(DrawingState& state, DrawingHistory& history)
+    : m_s(state),
+      m_drifting(state.doc.Records(), state.tools.autoChange, m_ticks, state.tools.random,
+                 [palettes = state.tools.palettes](const HsvColor& color) {
+                     if (palettes)
+                         palettes->SetColorsWindowColor(color);
+                 }),
+      m_history(history)
+{
+}
+
 bool StrokeEngine::Press(QPoint p, PointerModifiers mods)
 {
     CDaubrixDoc& doc = m_s.doc;
@@ -202,16 +213,9 @@ bool StrokeEngine::AddSizedGlob(QPoint p, int shape)
 
 void StrokeEngine::DriftColor(int changeIndex)
 {
-    CShape& shape = m_s.tools.shapes.Current();
-    int hue = shape.Color().hue, saturation = shape.Color().saturation, value = shape.Color().value;
-    if (!StepAutoChange(m_s.tools.autoChange, m_ticks, hue, saturation, value, m_s.tools.random))
-        return;
     if (changeIndex == -1)
         changeIndex = m_s.picture.HistoryPosition(); // where this point's globs begin
-    m_s.doc.Records().SetColorChange(changeIndex, hue, saturation, value);
-    shape.SetColor(HsvColor{std::int16_t(hue), std::uint8_t(saturation), std::uint8_t(value)});
-    if (m_s.tools.palettes)
-        m_s.tools.palettes->SetColorsWindowColor(shape.Color());
+    m_drifting.Step(m_s.tools.shapes.Current(), changeIndex);
 }
 
 void StrokeEngine::LinesClick(QPoint p, bool ctrl)

@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include "color/AutoChange.h"
+#include "edit/DriftingPlacer.h"
 #include "edit/PressureSizing.h"
 
 class DrawingHistory;
@@ -25,7 +26,7 @@ struct PointerModifiers
 class StrokeEngine
 {
 public:
-    StrokeEngine(DrawingState& state, DrawingHistory& history) : m_s(state), m_history(history) {}
+    StrokeEngine(DrawingState& state, DrawingHistory& history);
 
     // Returns true when the window should capture the mouse for a free stroke.
     bool Press(QPoint p, PointerModifiers mods);
@@ -59,6 +60,8 @@ public:
     // How far the colour drift has come towards its next step; globs added from outside a
     // stroke (an import) count on from here.
     AutoChangeCounters& DriftTicks() { return m_ticks; }
+    // Lays globs with the colour drift on the stroke's counters (a paste with new colours).
+    DriftingPlacer& Drifting() { return m_drifting; }
 
 private:
     void RecordPressColors();
@@ -73,6 +76,7 @@ private:
 
     DrawingState& m_s;
     AutoChangeCounters m_ticks;
+    DriftingPlacer m_drifting;
     DrawingHistory& m_history;
     bool m_stroke = false;
     bool m_pressHeld = false;
