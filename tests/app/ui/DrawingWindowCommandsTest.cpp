@@ -19,7 +19,7 @@
 #include <QTimer>
 
 #include "FailingFileCalls.h"
-#include "ShellFixture.h"
+#include "AppFixture.h"
 #include "../../MouseStroke.h"
 #include "app/CommandTable.h"
 #include "app/ui/CChildFrame.h"
@@ -76,20 +76,13 @@ int Distance(QRgb a, QRgb b)
                      std::abs(qBlue(a) - qBlue(b))});
 }
 
-class DrawingWindowCommandsTest : public ShellFixture
+class DrawingWindowCommandsTest : public AppFixture
 {
 protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        Store().setValue("Tip/StartUp", 1);
-        folder = MakeProgramFolder();
-    }
-
     CDaubrixApp::StartupHooks Hooks()
     {
         CDaubrixApp::StartupHooks hooks;
-        hooks.programFolder = folder;
+        hooks.programFolder = programFolder;
         hooks.choosePicture = [this](QWidget*) { return chosenPicture; };
         hooks.runModal = [this](QDialog& dialog) {
             if (qobject_cast<CDrawingInfoDlg*>(&dialog)) {
@@ -102,30 +95,6 @@ protected:
         return hooks;
     }
 
-    // The window's first update makes its images; that waits for the event loop.
-    static CDaubrixView* ActiveView(CDaubrixApp& app)
-    {
-        QApplication::processEvents();
-        CChildFrame* child = app.Frame()->Drawings().ActiveChild();
-        return child ? qobject_cast<CDaubrixView*>(child->widget()) : nullptr;
-    }
-
-    static void Run(CDaubrixApp& app, CommandId id)
-    {
-        app.Frame()->Commands().UpdateAll();
-        QAction* action = app.Frame()->Commands().Action(id);
-        ASSERT_TRUE(action && action->isEnabled()) << static_cast<int>(id);
-        action->trigger();
-        QApplication::processEvents();
-    }
-
-    static bool Enabled(CDaubrixApp& app, CommandId id)
-    {
-        app.Frame()->Commands().UpdateAll();
-        return app.Frame()->Commands().Action(id)->isEnabled();
-    }
-
-    QString folder;
     QString chosenPicture; // empty: the user cancels the file dialog
     QStringList infoLines;
 };

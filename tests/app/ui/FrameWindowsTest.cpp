@@ -15,7 +15,7 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "ShellFixture.h"
+#include "AppFixture.h"
 #include "../../MouseStroke.h"
 #include "app/CommandTable.h"
 #include "app/ui/CChildFrame.h"
@@ -75,41 +75,15 @@ QString TwoColourPicture(const QString& path)
     return path;
 }
 
-class FrameWindowsTest : public ShellFixture
+class FrameWindowsTest : public AppFixture
 {
 protected:
-    void SetUp() override
-    {
-        ShellFixture::SetUp();
-        Store().setValue("Tip/StartUp", 1);
-        folder = MakeProgramFolder();
-    }
-
     CDaubrixApp::StartupHooks Hooks()
     {
         CDaubrixApp::StartupHooks hooks;
-        hooks.programFolder = folder;
+        hooks.programFolder = programFolder;
         hooks.choosePicture = [this](QWidget*) { return chosenPicture; };
         return hooks;
-    }
-
-    static CDaubrixView* ViewOf(QMdiSubWindow* child)
-    {
-        return child ? qobject_cast<CDaubrixView*>(child->widget()) : nullptr;
-    }
-
-    static CDaubrixView* ActiveView(CDaubrixApp& app)
-    {
-        QApplication::processEvents();
-        return ViewOf(app.Frame()->Drawings().ActiveChild());
-    }
-
-    static void Run(CDaubrixApp& app, CommandId id)
-    {
-        app.Frame()->Commands().UpdateAll();
-        QAction* action = app.Frame()->Commands().Action(id);
-        ASSERT_TRUE(action && action->isEnabled()) << static_cast<int>(id);
-        action->trigger();
     }
 
     bool AskedToSave() const
@@ -118,7 +92,6 @@ protected:
                            [](const UserMessage& m) { return m.text.startsWith(QStringLiteral("Save changes to ")); });
     }
 
-    QString folder;
     QString chosenPicture;
 };
 } // namespace
@@ -151,7 +124,7 @@ TEST_F(FrameWindowsTest, ACloseDuringAnImportWaitsForItsEndThenAsksAsUsual)
             QTimer::singleShot(0, target, [target] { target->close(); });
             dialog.accept();
         });
-        Run(app, CommandId::ImportImage);
+        Trigger(app, CommandId::ImportImage);
 
         ASSERT_EQ(ViewOf(app.Frame()->Drawings().ActiveChild()), view) << "the window went during the import";
         EXPECT_GT(view->Session().Doc().Records().GlobCount(), 0) << "the import did not end normally";
@@ -282,9 +255,9 @@ TEST_F(FrameWindowsTest, EscLeavesFullScreenWhenNoOneShotModeIsOn)
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(view, &press);
     };
-    Run(app, CommandId::FullScreen);
+    Trigger(app, CommandId::FullScreen);
     ASSERT_EQ(app.Frame()->ScreenStage(), 3);
-    Run(app, CommandId::MoveCenter);
+    Trigger(app, CommandId::MoveCenter);
     esc();
     EXPECT_EQ(app.Frame()->ScreenStage(), 3) << "the Esc that ends Move Center keeps full screen";
     esc();

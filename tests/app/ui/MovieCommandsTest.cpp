@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "ShellFixture.h"
+#include "AppFixture.h"
 #include "app/CommandTable.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CDaubrixApp.h"
@@ -17,22 +17,19 @@
 
 namespace
 {
-class MovieCommandsTest : public ShellFixture
+class MovieCommandsTest : public AppFixture
 {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
-        Store().setValue("Tip/StartUp", 1);
+        AppFixture::SetUp();
         CDaubrixApp::StartupHooks hooks;
-        hooks.programFolder = MakeProgramFolder();
+        hooks.programFolder = programFolder;
         hooks.runModal = [](QDialog&) { return int(QDialog::Rejected); };
         app = std::make_unique<CDaubrixApp>(hooks);
         ASSERT_TRUE(app->Start());
         ASSERT_NE(app->Frame()->Drawings().AddDrawing(QSize(120, 90)), nullptr);
-        QApplication::processEvents();
-        CChildFrame* child = app->Frame()->Drawings().ActiveChild();
-        auto* view = child ? qobject_cast<CDaubrixView*>(child->widget()) : nullptr;
+        CDaubrixView* view = ActiveView(*app);
         ASSERT_NE(view, nullptr);
         StrokeEngine& strokes = view->Session().Strokes();
         strokes.Press({20, 40}, {});

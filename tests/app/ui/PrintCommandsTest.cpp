@@ -13,7 +13,7 @@
 
 #include "../../PdfPage.h"
 #include "FailingFileCalls.h"
-#include "ShellFixture.h"
+#include "AppFixture.h"
 #include "app/CommandTable.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CDaubrixApp.h"
@@ -31,15 +31,14 @@ using Answer = std::function<int(QDialog&)>;
 
 // Print, Print Preview and Size when printed on a drawing window, their dialogs answered in
 // order by the test.
-class PrintCommandsTest : public ShellFixture
+class PrintCommandsTest : public AppFixture
 {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
-        Store().setValue("Tip/StartUp", 1); // no Tip of the Day
+        AppFixture::SetUp();
         CDaubrixApp::StartupHooks hooks;
-        hooks.programFolder = MakeProgramFolder();
+        hooks.programFolder = programFolder;
         hooks.runModal = [this](QDialog& dialog) {
             shown.push_back(dialog.metaObject()->className());
             if (answers.empty())

@@ -4,7 +4,7 @@
 #include <QMdiArea>
 #include <QStatusBar>
 
-#include "ShellFixture.h"
+#include "AppFixture.h"
 #include "app/CommandTable.h"
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CDaubrixApp.h"
@@ -16,30 +16,15 @@
 
 namespace
 {
-class ZoomCommandsTest : public ShellFixture
+class ZoomCommandsTest : public AppFixture
 {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
-        Store().setValue("Tip/StartUp", 1);
-        hooks.programFolder = MakeProgramFolder();
+        AppFixture::SetUp();
+        hooks.programFolder = programFolder;
     }
 
-    static CDaubrixView* ActiveView(CDaubrixApp& app)
-    {
-        QApplication::processEvents();
-        CChildFrame* child = app.Frame()->Drawings().ActiveChild();
-        return child ? qobject_cast<CDaubrixView*>(child->widget()) : nullptr;
-    }
-    static void Run(CDaubrixApp& app, CommandId id)
-    {
-        app.Frame()->Commands().UpdateAll();
-        QAction* action = app.Frame()->Commands().Action(id);
-        ASSERT_TRUE(action && action->isEnabled()) << static_cast<int>(id);
-        action->trigger();
-        QApplication::processEvents();
-    }
     static QString Pane(CDaubrixApp& app)
     {
         const auto* pane = app.Frame()->statusBar()->findChild<QLabel*>(QStringLiteral("zoomPane"));
