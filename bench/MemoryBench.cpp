@@ -4,7 +4,7 @@
 // sizes (VmRSS) after each drawing is open.
 #include <benchmark/benchmark.h>
 
-#include "BenchShapes.h"
+#include "BenchTools.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,9 +65,7 @@ std::unique_ptr<CDaubrixDoc> MakeDrawing(ShapeTable& shapes, unsigned seed)
 std::array<double, kDrawings + 1> OpenDrawings(bool sharedBudget)
 {
     ShapeTable& shapes = BenchShapes();
-    DrawingModes modes;
-    AutoChangeState drift;
-    RandomGenerator random(1);
+    BenchTools shared;
     KeyframeBudget budget;
     std::vector<std::unique_ptr<CDaubrixDoc>> docs;
     std::vector<std::unique_ptr<DrawingSession>> sessions;
@@ -75,7 +73,7 @@ std::array<double, kDrawings + 1> OpenDrawings(bool sharedBudget)
     rss[0] = ResidentMegabytes();
     for (int d = 0; d < kDrawings; ++d) {
         docs.push_back(MakeDrawing(shapes, unsigned(d + 1)));
-        DrawingTools tools{shapes, modes, drift, random, nullptr};
+        DrawingTools tools = shared.Tools();
         if (sharedBudget)
             tools.keyframes = &budget;
         sessions.push_back(std::make_unique<DrawingSession>(*docs.back(), tools));

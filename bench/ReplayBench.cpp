@@ -2,7 +2,7 @@
 // drawing window uses; each against a baseline measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include "BenchShapes.h"
+#include "BenchTools.h"
 
 #include <QPainter>
 
@@ -162,11 +162,8 @@ BENCHMARK(BM_ReplayWithQPainter)->Unit(benchmark::kMillisecond);
 void BM_HistorySliderMove(benchmark::State& state)
 {
     auto& doc = const_cast<CDaubrixDoc&>(Drawing(1000));
-    ShapeTable& shapes = Shapes();
-    DrawingModes modes;
-    AutoChangeState drift;
-    RandomGenerator random(1);
-    DrawingSession session(doc, DrawingTools{shapes, modes, drift, random, nullptr});
+    BenchTools shared;
+    DrawingSession session(doc, shared.Tools());
     session.InitialUpdate();
     if (state.range(0) == 1)
         session.Canvas().Keyframes().SetMinSpacing(INT_MAX);
@@ -211,12 +208,9 @@ BENCHMARK(BM_HistorySliderMove)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillis
 void BM_HistoryScrub(benchmark::State& state)
 {
     auto& doc = const_cast<CDaubrixDoc&>(Drawing(1000));
-    ShapeTable& shapes = Shapes();
-    DrawingModes modes;
-    AutoChangeState drift;
-    RandomGenerator random(1);
+    BenchTools shared;
     KeyframeBudget budget;
-    DrawingTools tools{shapes, modes, drift, random, nullptr};
+    DrawingTools tools = shared.Tools();
     if (state.range(0) == 0)
         tools.keyframes = &budget;
     DrawingSession session(doc, tools);
@@ -259,18 +253,11 @@ BENCHMARK(BM_HistoryScrub)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond
 // One pointer move with polar 50 and jitter amount 8: 200 globs placed and painted.
 void BM_PointerMovePolar50Jitter8(benchmark::State& state)
 {
-    ShapeTable& shapes = Shapes();
-    shapes.SetCurrentIndex(shapes.SelectByPosition(0));
-    DrawingModes modes;
-    modes.jitter = true;
-    modes.jitterAmount = 8;
-    modes.symmetry.polar = true;
-    modes.symmetry.polarCount = 50;
-    AutoChangeState drift;
-    RandomGenerator random(1);
-    CDaubrixDoc doc(shapes);
+    BenchTools shared;
+    shared.PolarJitter();
+    CDaubrixDoc doc(Shapes());
     doc.NewDrawing(1024, 768);
-    DrawingSession session(doc, DrawingTools{shapes, modes, drift, random, nullptr});
+    DrawingSession session(doc, shared.Tools());
     session.InitialUpdate();
     session.Canvas().Paint({});
     session.Strokes().Press({600, 300}, {});

@@ -3,7 +3,7 @@
 // figures are the baseline: the plain copy the window used before it could zoom.
 #include <benchmark/benchmark.h>
 
-#include "BenchShapes.h"
+#include "BenchTools.h"
 
 #include <random>
 
@@ -97,18 +97,11 @@ BENCHMARK(BM_ReducedPictureRebuild)->Arg(2)->Arg(16)->Unit(benchmark::kMilliseco
 void BM_PointerMoveToPixels(benchmark::State& state)
 {
     const ViewZoom zoom = ZoomAt(int(state.range(0)), 1);
-    ShapeTable& shapes = BenchShapes();
-    shapes.SetCurrentIndex(shapes.SelectByPosition(0));
-    DrawingModes modes;
-    modes.jitter = true;
-    modes.jitterAmount = 8;
-    modes.symmetry.polar = true;
-    modes.symmetry.polarCount = 50;
-    AutoChangeState drift;
-    RandomGenerator random(1);
-    CDaubrixDoc doc(shapes);
+    BenchTools shared;
+    shared.PolarJitter();
+    CDaubrixDoc doc(BenchShapes());
     doc.NewDrawing(2048, 2048);
-    DrawingSession session(doc, DrawingTools{shapes, modes, drift, random, nullptr});
+    DrawingSession session(doc, shared.Tools());
     session.InitialUpdate();
     session.Canvas().Paint({});
     QImage window(kWindow, QImage::Format_RGB32);
