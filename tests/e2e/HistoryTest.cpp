@@ -16,28 +16,40 @@ QImage Ramps()
             picture.setPixel(x, y, qRgb(x * 255 / 320, y * 255 / 240, (x + y) * 3 % 256));
     return picture;
 }
+
+// Two drawings made by the command line's import: `both` holds two sections, each long
+// enough for the history to keep pictures of it; `first` holds the first section alone.
+class RealProgramHistoryTest : public RealProgramTest
+{
+protected:
+    void MakeTwoSections()
+    {
+        const QString picture = ScratchPath(QStringLiteral("ramps.bmp"));
+        const QString later = ScratchPath(QStringLiteral("turned.bmp"));
+        ASSERT_TRUE(Ramps().save(picture));
+        ASSERT_TRUE(Ramps().mirrored(true, true).save(later));
+        const QStringList options = {QStringLiteral("--size"), QStringLiteral("640"), QStringLiteral("480"),
+                                     QStringLiteral("--globs"), QStringLiteral("10"), QStringLiteral("--fit"),
+                                     QStringLiteral("stretch")};
+        for (const auto& [from, out] : {std::pair{picture, both}, std::pair{later, both}, std::pair{picture, first}}) {
+            const RunResult made = Run(ProgramPath(QStringLiteral("daubrix")),
+                                       QStringList{QStringLiteral("--seed"), QStringLiteral("1"),
+                                                   QStringLiteral("--import"), from, out} + options);
+            ASSERT_TRUE(made.Ok()) << made.err.constData();
+        }
+    }
+
+    const QString both = ScratchPath(QStringLiteral("both.dbr"));
+    const QString first = ScratchPath(QStringLiteral("first.dbr"));
+};
 } // namespace
 
 // A drawing of two imported sections, each long enough for the history to keep pictures of
 // it: the section buttons of the Drawing History window show each section exactly as a
 // drawing holding only that section renders.
-TEST_F(RealProgramTest, SectionButtonsShowEachSectionAsTheFileRendersIt)
+TEST_F(RealProgramHistoryTest, SectionButtonsShowEachSectionAsTheFileRendersIt)
 {
-    const QString picture = ScratchPath(QStringLiteral("ramps.bmp"));
-    const QString later = ScratchPath(QStringLiteral("turned.bmp"));
-    ASSERT_TRUE(Ramps().save(picture));
-    ASSERT_TRUE(Ramps().mirrored(true, true).save(later));
-    const QString both = ScratchPath(QStringLiteral("both.dbr"));
-    const QString first = ScratchPath(QStringLiteral("first.dbr"));
-    const QStringList options = {QStringLiteral("--size"), QStringLiteral("640"), QStringLiteral("480"),
-                                 QStringLiteral("--globs"), QStringLiteral("10"), QStringLiteral("--fit"),
-                                 QStringLiteral("stretch")};
-    for (const auto& [from, out] : {std::pair{picture, both}, std::pair{later, both}, std::pair{picture, first}}) {
-        const RunResult made = Run(ProgramPath(QStringLiteral("daubrix")),
-                                   QStringList{QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--import"),
-                                               from, out} + options);
-        ASSERT_TRUE(made.Ok()) << made.err.constData();
-    }
+    ASSERT_NO_FATAL_FAILURE(MakeTwoSections());
     ASSERT_GT(Info(first).value(QStringLiteral("globCount")).toInt(), 8192) << "too few globs for keyframes";
     const QImage whole = Export(both);
     const QImage firstSection = Export(first);
@@ -59,23 +71,9 @@ TEST_F(RealProgramTest, SectionButtonsShowEachSectionAsTheFileRendersIt)
 
 // Dragging the Drawing History thumb shows the earlier picture while the button is still
 // held; Esc puts the whole drawing back, and a release makes the position stick.
-TEST_F(RealProgramTest, DraggingTheHistoryThumbShowsTheEarlierPictureBeforeTheRelease)
+TEST_F(RealProgramHistoryTest, DraggingTheHistoryThumbShowsTheEarlierPictureBeforeTheRelease)
 {
-    const QString picture = ScratchPath(QStringLiteral("ramps.bmp"));
-    const QString later = ScratchPath(QStringLiteral("turned.bmp"));
-    ASSERT_TRUE(Ramps().save(picture));
-    ASSERT_TRUE(Ramps().mirrored(true, true).save(later));
-    const QString both = ScratchPath(QStringLiteral("both.dbr"));
-    const QString first = ScratchPath(QStringLiteral("first.dbr"));
-    const QStringList options = {QStringLiteral("--size"), QStringLiteral("640"), QStringLiteral("480"),
-                                 QStringLiteral("--globs"), QStringLiteral("10"), QStringLiteral("--fit"),
-                                 QStringLiteral("stretch")};
-    for (const auto& [from, out] : {std::pair{picture, both}, std::pair{later, both}, std::pair{picture, first}}) {
-        const RunResult made = Run(ProgramPath(QStringLiteral("daubrix")),
-                                   QStringList{QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--import"),
-                                               from, out} + options);
-        ASSERT_TRUE(made.Ok()) << made.err.constData();
-    }
+    ASSERT_NO_FATAL_FAILURE(MakeTwoSections());
     const double firstShare = Info(first).value(QStringLiteral("globCount")).toDouble()
         / Info(both).value(QStringLiteral("globCount")).toDouble();
     const QImage whole = Export(both);
