@@ -53,6 +53,20 @@ protected:
         EXPECT_FALSE(copy.isEmpty()) << "no recovery copy of the stroke was written";
         return copy;
     }
+
+    // Starts the program after a crash and answers its question with Recover; the drawing
+    // comes back under its own file's name.
+    void StartAndRecover(const QStringList& arguments = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(Launch(arguments));
+        const QString question = WaitForWindow(kQuestion, Ms(10000));
+        ASSERT_FALSE(question.isEmpty()) << "no recovery question; shown: "
+                                         << qPrintable(ShownWindowTitles().join(u", "));
+        Focus(question);
+        Key({QStringLiteral("r")}); // Recover
+        ASSERT_TRUE(WaitForWindowGone(kQuestion));
+        ASSERT_NO_FATAL_FAILURE(WaitForTitle(drawingFile));
+    }
 };
 
 TEST_F(RealProgramRecoveryTest, AKilledRunsDrawingIsOfferedAtTheNextStartAndComesBackWhole)
@@ -64,14 +78,7 @@ TEST_F(RealProgramRecoveryTest, AKilledRunsDrawingIsOfferedAtTheNextStartAndCome
     const QJsonObject saved = Info(drawingFile);
     ASSERT_GT(GlobCount(killed), GlobCount(saved)) << "the stroke was never saved by the user";
 
-    ASSERT_NO_FATAL_FAILURE(Launch());
-    const QString question = WaitForWindow(kQuestion, Ms(10000));
-    ASSERT_FALSE(question.isEmpty()) << "no recovery question; shown: "
-                                     << qPrintable(ShownWindowTitles().join(u", "));
-    Focus(question);
-    Key({QStringLiteral("r")}); // Recover
-    ASSERT_TRUE(WaitForWindowGone(kQuestion));
-    ASSERT_NO_FATAL_FAILURE(WaitForTitle(drawingFile));
+    ASSERT_NO_FATAL_FAILURE(StartAndRecover());
 
     // Saved again, the recovered drawing goes to its original file with the same records.
     Key({QStringLiteral("ctrl+s")});
@@ -134,14 +141,7 @@ TEST_F(RealProgramRecoveryTest, ASecondCrashAfterRecoverWithCopiesOffStillFindsT
 
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
-        ASSERT_NO_FATAL_FAILURE(Launch({QStringLiteral("--autosave-seconds"), QStringLiteral("0")}));
-        const QString question = WaitForWindow(kQuestion, Ms(10000));
-        ASSERT_FALSE(question.isEmpty()) << "no recovery question; shown: "
-                                         << qPrintable(ShownWindowTitles().join(u", "));
-        Focus(question);
-        Key({QStringLiteral("r")}); // Recover
-        ASSERT_TRUE(WaitForWindowGone(kQuestion));
-        ASSERT_NO_FATAL_FAILURE(WaitForTitle(drawingFile));
+        ASSERT_NO_FATAL_FAILURE(StartAndRecover({QStringLiteral("--autosave-seconds"), QStringLiteral("0")}));
         const QStringList copies = FilesIn(RecoveryFolder(), QStringLiteral("*.dbr"));
         ASSERT_EQ(copies.size(), 1) << "the only copy of the drawing went";
         EXPECT_EQ(GlobCount(Info(copies.first())), killed);
