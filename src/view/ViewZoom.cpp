@@ -19,6 +19,17 @@ int CeilDiv(long long a, long long b)
 {
     return -FloorDiv(-a, b);
 }
+// The smallest rectangle that covers every pixel of r scaled by mul / div.
+QRect ScaledCovering(const QRect& r, int mul, int div)
+{
+    if (r.isEmpty())
+        return {};
+    const int left = FloorDiv(qint64(r.left()) * mul, div);
+    const int top = FloorDiv(qint64(r.top()) * mul, div);
+    const int right = CeilDiv(qint64(r.right() + 1) * mul, div);
+    const int bottom = CeilDiv(qint64(r.bottom() + 1) * mul, div);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
 } // namespace
 
 std::span<const ZoomLevel> ViewZoom::Levels()
@@ -89,24 +100,12 @@ QPoint ViewZoom::ToContent(QPoint drawing) const
 
 QRect ViewZoom::ToContent(const QRect& r) const
 {
-    if (r.isEmpty())
-        return {};
     const ZoomLevel z = Level();
-    const int left = FloorDiv(qint64(r.left()) * z.num, z.den);
-    const int top = FloorDiv(qint64(r.top()) * z.num, z.den);
-    const int right = CeilDiv(qint64(r.right() + 1) * z.num, z.den);
-    const int bottom = CeilDiv(qint64(r.bottom() + 1) * z.num, z.den);
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    return ScaledCovering(r, z.num, z.den);
 }
 
 QRect ViewZoom::ToDrawing(const QRect& r) const
 {
-    if (r.isEmpty())
-        return {};
     const ZoomLevel z = Level();
-    const int left = FloorDiv(qint64(r.left()) * z.den, z.num);
-    const int top = FloorDiv(qint64(r.top()) * z.den, z.num);
-    const int right = CeilDiv(qint64(r.right() + 1) * z.den, z.num);
-    const int bottom = CeilDiv(qint64(r.bottom() + 1) * z.den, z.num);
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    return ScaledCovering(r, z.den, z.num);
 }
