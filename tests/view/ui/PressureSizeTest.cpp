@@ -41,12 +41,23 @@ struct SizedShapes
         doc.NewDrawing(200, 100);
     }
 
+    // A drawing window on the drawing, shown at the drawing's size.
+    CDaubrixView& ShownView()
+    {
+        view = std::make_unique<CDaubrixView>(doc, DrawingTools{shapes, modes, autoChange, random, nullptr, &oneShot});
+        view->resize(200, 100);
+        view->show();
+        QApplication::processEvents();
+        return *view;
+    }
+
     ShapeTable shapes;
     DrawingModes modes;
     AutoChangeState autoChange;
     RandomGenerator random{7};
     OneShotModes oneShot;
     CDaubrixDoc doc{shapes};
+    std::unique_ptr<CDaubrixView> view;
 };
 
 TEST(PressureSizing, PressurePicksASizeOfTheCurrentFamily)
@@ -80,10 +91,7 @@ void Send(QWidget* port, QEvent::Type type, QPointF at, float pressure, Qt::Mous
 TEST(PressureSizing, APenStrokeLaysEachGlobInTheSizeOfItsPressureAndTheCurrentColour)
 {
     SizedShapes s;
-    CDaubrixView view(s.doc, DrawingTools{s.shapes, s.modes, s.autoChange, s.random, nullptr, &s.oneShot});
-    view.resize(200, 100);
-    view.show();
-    QApplication::processEvents();
+    CDaubrixView& view = s.ShownView();
     QWidget* port = view.viewport();
     Send(port, QEvent::TabletPress, {20, 20}, 0.9f, Qt::LeftButton);
     Send(port, QEvent::TabletMove, {50, 20}, 0.1f, Qt::LeftButton);
@@ -119,10 +127,7 @@ TEST(PressureSizing, TheColourDriftReachesEverySize)
     s.autoChange.Channel(AutoChannel::Hue).mode = AutoUp;
     s.autoChange.Channel(AutoChannel::Hue).speed = 10;
     s.autoChange.StartAutoChange(AutoChannel::Hue, s.shapes.Current().Color(), s.random);
-    CDaubrixView view(s.doc, DrawingTools{s.shapes, s.modes, s.autoChange, s.random, nullptr, &s.oneShot});
-    view.resize(200, 100);
-    view.show();
-    QApplication::processEvents();
+    CDaubrixView& view = s.ShownView();
     QWidget* port = view.viewport();
     Send(port, QEvent::TabletPress, {10, 20}, 0.1f, Qt::LeftButton);
     for (int x = 14; x < 190; x += 4)
