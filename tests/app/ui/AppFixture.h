@@ -37,6 +37,13 @@ protected:
         return ViewOf(app.Frame()->Drawings().ActiveChild());
     }
 
+    // A new drawing of this size in a window of its own, which becomes the active one.
+    static CDaubrixView* AddDrawing(CDaubrixApp& app, QSize size)
+    {
+        app.Frame()->Drawings().AddDrawing(size);
+        return ActiveView(app);
+    }
+
     // Runs a command as its button would, once the buttons are up to date; it must be enabled.
     static void Trigger(CDaubrixApp& app, CommandId id)
     {

@@ -264,8 +264,7 @@ TEST_F(DrawingWindowCommandsTest, EscDuringImportAsksAndEitherStopsOrGoesOn)
                           Case{ShellMessageBox::Answer::Cancel, true}}) {
         CDaubrixApp app(Hooks());
         ASSERT_TRUE(app.Start());
-        app.Frame()->Drawings().AddDrawing(QSize(60, 40));
-        CDaubrixView* view = ActiveView(app);
+        CDaubrixView* view = AddDrawing(app, QSize(60, 40));
         ASSERT_NE(view, nullptr);
         messages.clear();
         answer = c.answer;
@@ -356,8 +355,7 @@ TEST_F(DrawingWindowCommandsTest, TheViewsMenuListsItsCommandsAndRunsThem)
 {
     CDaubrixApp app(Hooks());
     ASSERT_TRUE(app.Start());
-    app.Frame()->Drawings().AddDrawing(QSize(120, 80));
-    CDaubrixView* view = ActiveView(app);
+    CDaubrixView* view = AddDrawing(app, QSize(120, 80));
     ASSERT_NE(view, nullptr);
     DrawingSession& s = view->Session();
 
@@ -392,8 +390,7 @@ TEST_F(DrawingWindowCommandsTest, SaveImageWritesTheShownPicture)
     hooks.chooseImageFile = [&target](QWidget*) { return target; };
     CDaubrixApp app(hooks);
     ASSERT_TRUE(app.Start());
-    app.Frame()->Drawings().AddDrawing(QSize(120, 80));
-    CDaubrixView* view = ActiveView(app);
+    CDaubrixView* view = AddDrawing(app, QSize(120, 80));
     ASSERT_NE(view, nullptr);
     DrawingSession& s = view->Session();
     s.Strokes().Press({20, 20}, {});
@@ -464,8 +461,7 @@ TEST_F(DrawingWindowCommandsTest, DrawingInfoCountsHiddenGlobsAndAPendingClear)
 {
     CDaubrixApp app(Hooks());
     ASSERT_TRUE(app.Start());
-    app.Frame()->Drawings().AddDrawing(QSize(200, 100));
-    CDaubrixView* view = ActiveView(app);
+    CDaubrixView* view = AddDrawing(app, QSize(200, 100));
     ASSERT_NE(view, nullptr);
     Stroke(view->viewport(), {{20, 30}, {40, 30}, {60, 30}});
     const int globs = view->Session().Doc().Records().GlobCount();
@@ -560,8 +556,7 @@ TEST_F(DrawingWindowCommandsTest, FocusBackFromAPaletteKeepsAPendingClear)
 {
     CDaubrixApp app(Hooks());
     ASSERT_TRUE(app.Start());
-    app.Frame()->Drawings().AddDrawing(QSize(200, 100));
-    CDaubrixView* view = ActiveView(app);
+    CDaubrixView* view = AddDrawing(app, QSize(200, 100));
     ASSERT_NE(view, nullptr);
     Stroke(view->viewport(), {{20, 30}, {40, 30}});
     Stroke(view->viewport(), {{20, 60}, {40, 60}});
@@ -576,8 +571,7 @@ TEST_F(DrawingWindowCommandsTest, FocusBackFromAPaletteKeepsAPendingClear)
     EXPECT_EQ(session.Slider().Minimum(), 0);
     EXPECT_EQ(session.Slider().Maximum(), 0);
 
-    app.Frame()->Drawings().AddDrawing(QSize(200, 100));
-    CDaubrixView* other = ActiveView(app);
+    CDaubrixView* other = AddDrawing(app, QSize(200, 100));
     ASSERT_NE(other, view);
     focus(view, QEvent::FocusOut);
     Stroke(other->viewport(), {{20, 30}, {40, 30}});
@@ -590,8 +584,7 @@ TEST_F(DrawingWindowCommandsTest, MoveCenterPutsThePointerOnTheCentre)
 {
     CDaubrixApp app(Hooks());
     ASSERT_TRUE(app.Start());
-    app.Frame()->Drawings().AddDrawing(QSize(200, 100));
-    CDaubrixView* view = ActiveView(app);
+    CDaubrixView* view = AddDrawing(app, QSize(200, 100));
     ASSERT_NE(view, nullptr);
     QCursor::setPos(0, 0);
     Run(app, CommandId::MoveCenter);
@@ -723,8 +716,7 @@ TEST_F(DrawingWindowCommandsTest, ClearPartsOfAPictureShowThePaperOrWhite)
     CDaubrixApp app(Hooks());
     ASSERT_TRUE(app.Start());
 
-    app.Frame()->Drawings().AddDrawing(QSize(60, 40));
-    CDaubrixView* imported = ActiveView(app);
+    CDaubrixView* imported = AddDrawing(app, QSize(60, 40));
     ASSERT_NE(imported, nullptr);
     imported->Session().Doc().SetBackgroundColor(MakeRgb(30, 200, 30));
     {
@@ -740,8 +732,7 @@ TEST_F(DrawingWindowCommandsTest, ClearPartsOfAPictureShowThePaperOrWhite)
     }
     EXPECT_TRUE(red && green) << "globs of the picture and of the paper showing through it";
 
-    app.Frame()->Drawings().AddDrawing(QSize(200, 100));
-    CDaubrixView* background = ActiveView(app);
+    CDaubrixView* background = AddDrawing(app, QSize(200, 100));
     ASSERT_NE(background, nullptr);
     ASSERT_NE(background, imported);
     {

@@ -108,8 +108,7 @@ TEST_F(FrameWindowsTest, ACloseDuringAnImportWaitsForItsEndThenAsksAsUsual)
         answer = ShellMessageBox::Answer::No;
         CDaubrixApp app(Hooks());
         ASSERT_TRUE(app.Start());
-        app.Frame()->Drawings().AddDrawing(QSize(60, 40));
-        CDaubrixView* view = ActiveView(app);
+        CDaubrixView* view = AddDrawing(app, QSize(60, 40));
         ASSERT_NE(view, nullptr);
         QPointer<QWidget> target = wholeProgram ? static_cast<QWidget*>(app.Frame())
                                                 : app.Frame()->Drawings().ActiveChild();
@@ -248,8 +247,7 @@ TEST_F(FrameWindowsTest, EscLeavesFullScreenWhenNoOneShotModeIsOn)
 {
     CDaubrixApp app(Hooks());
     ASSERT_TRUE(app.Start());
-    app.Frame()->Drawings().AddDrawing(QSize(200, 100));
-    CDaubrixView* view = ActiveView(app);
+    CDaubrixView* view = AddDrawing(app, QSize(200, 100));
     ASSERT_NE(view, nullptr);
     const auto esc = [view] {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

@@ -40,8 +40,7 @@ TEST_F(ZoomCommandsTest, TheViewMenuZoomsTheActiveWindowAndTheStatusBarShowsItsL
 {
     CDaubrixApp app(hooks);
     ASSERT_TRUE(app.Start());
-    app.Frame()->Drawings().AddDrawing(QSize(300, 200));
-    CDaubrixView* first = ActiveView(app);
+    CDaubrixView* first = AddDrawing(app, QSize(300, 200));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Pane(app), QStringLiteral("100%"));
 
@@ -56,8 +55,7 @@ TEST_F(ZoomCommandsTest, TheViewMenuZoomsTheActiveWindowAndTheStatusBarShowsItsL
     Run(app, CommandId::ZoomOut);
     EXPECT_EQ(Pane(app), QStringLiteral("67%"));
 
-    app.Frame()->Drawings().AddDrawing(QSize(200, 100));
-    CDaubrixView* second = ActiveView(app);
+    CDaubrixView* second = AddDrawing(app, QSize(200, 100));
     ASSERT_NE(second, first);
     EXPECT_EQ(Pane(app), QStringLiteral("100%"));
     Run(app, CommandId::ZoomIn);
@@ -75,8 +73,7 @@ TEST_F(ZoomCommandsTest, FitInWindowShowsTheWholeDrawing)
     CDaubrixApp app(hooks);
     ASSERT_TRUE(app.Start());
     app.Frame()->resize(800, 600);
-    app.Frame()->Drawings().AddDrawing(QSize(2048, 2048));
-    CDaubrixView* view = ActiveView(app);
+    CDaubrixView* view = AddDrawing(app, QSize(2048, 2048));
     ASSERT_NE(view, nullptr);
     Run(app, CommandId::FitInWindow);
     EXPECT_TRUE(view->Zoom().Reduces());
@@ -92,8 +89,7 @@ TEST_F(ZoomCommandsTest, ShowCenterIsOnByDefaultAndRemembered)
     {
         CDaubrixApp app(hooks);
         ASSERT_TRUE(app.Start());
-        app.Frame()->Drawings().AddDrawing(QSize(200, 100));
-        CDaubrixView* view = ActiveView(app);
+        CDaubrixView* view = AddDrawing(app, QSize(200, 100));
         ASSERT_NE(view, nullptr);
         EXPECT_TRUE(view->Session().Tools().modes.showCentre);
         Run(app, CommandId::ShowCenter);
@@ -104,8 +100,7 @@ TEST_F(ZoomCommandsTest, ShowCenterIsOnByDefaultAndRemembered)
     EXPECT_EQ(Store().value("Settings/ShowCenter").toBool(), false);
     CDaubrixApp again(hooks);
     ASSERT_TRUE(again.Start());
-    again.Frame()->Drawings().AddDrawing(QSize(200, 100));
-    CDaubrixView* view = ActiveView(again);
+    CDaubrixView* view = AddDrawing(again, QSize(200, 100));
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->Session().Tools().modes.showCentre);
 }
