@@ -130,6 +130,15 @@ std::optional<int> IntValue(const std::optional<QString>& text, int low, int hig
     return int(value);
 }
 
+QString TakeSeed(const GivenOption& g, std::optional<quint32>& seed)
+{
+    const auto value = IntValue(g.Value(), 0, 2147483647);
+    if (!value)
+        return QStringLiteral("--seed needs a number from 0 to 2147483647");
+    seed = quint32(*value);
+    return {};
+}
+
 std::optional<int> WordValue(const std::optional<QString>& text, const QStringList& words)
 {
     const qsizetype at = text ? words.indexOf(*text) : -1;

@@ -58,4 +58,6 @@ QString TakeEach(const CommandLineArguments& read, Take take)
 // An option's value as a whole number in [low, high], or one of the words as its index;
 // nothing when it is missing or anything else.
 std::optional<int> IntValue(const std::optional<QString>& text, int low, int high);
+// --seed, for the forms that draw: a number from 0 to 2147483647 into seed, or the fault.
+QString TakeSeed(const GivenOption& g, std::optional<quint32>& seed);
 std::optional<int> WordValue(const std::optional<QString>& text, const QStringList& words);

@@ -68,10 +68,7 @@ QString Take(const GivenOption& g, Options& o)
             return QStringLiteral("--quality needs a number from 1 to 100");
         o.quality = *value;
     } else if (g.name == QLatin1String("seed")) {
-        const auto value = IntValue(g.Value(), 0, 2147483647);
-        if (!value)
-            return QStringLiteral("--seed needs a number from 0 to 2147483647");
-        o.seed = quint32(*value);
+        return TakeSeed(g, o.seed);
     } else if (g.name == QLatin1String("platform")) {
         if (!g.Value()) // the window system, for the program's window only
             return g.spelling + QStringLiteral(" needs a window system name");

@@ -79,10 +79,7 @@ QString Take(const GivenOption& g, ImportOptions& o)
             return QStringLiteral("--shape needs a shape file name");
         o.shape = *g.Value();
     } else if (g.name == QLatin1String("seed")) {
-        const auto v = IntValue(g.Value(), 0, 2147483647);
-        if (!v)
-            return QStringLiteral("--seed needs a number from 0 to 2147483647");
-        o.seed = quint32(*v);
+        return TakeSeed(g, o.seed);
     } else {
         return TakeSetting(g, o.settings);
     }
