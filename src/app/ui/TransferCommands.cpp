@@ -58,7 +58,7 @@ void TransferCommands::RegisterPattern(CommandRegistry& registry)
 }
 
 // The editor told everyone of the change; the window shows it before the command returns.
-void TransferCommands::Changed(CDaubrixView& view)
+void TransferCommands::ShowChange(CDaubrixView& view)
 {
     view.Refresh();
 }
@@ -84,7 +84,7 @@ void TransferCommands::RunCut()
     CDaubrixView* v = AskForRun(CRunChoiceDlg::kCut, m_stores.cutRange,
                                 QCoreApplication::translate("TransferCommands", "Cut"));
     if (v && v->Session().Transfers().Cut(m_stores.clip, m_stores.cutRange))
-        Changed(*v);
+        ShowChange(*v);
 }
 
 void TransferCommands::RunCopy()
@@ -109,7 +109,7 @@ void TransferCommands::RunPaste()
     CDaubrixView* v = m_views.Active();
     if (!v || !v->Session().Transfers().Paste(m_stores.clip, m_stores.pasteColors))
         return;
-    Changed(*v);
+    ShowChange(*v);
 }
 
 void TransferCommands::TogglePattern()

@@ -28,7 +28,7 @@ private:
     void RunPaste();
     void RunDefinePattern();
     void TogglePattern();
-    void Changed(CDaubrixView& view);
+    void ShowChange(CDaubrixView& view);
     // The active view, when it has a glob before its history position to take.
     CDaubrixView* TakingView() const;
     CDaubrixView* AskForRun(const CRunChoiceDlg::Question& question, RunRange& range, const QString& command);
